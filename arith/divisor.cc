@@ -1,0 +1,48 @@
+#include "arith/divisor.h"
+
+namespace gcdlcm {
+namespace {
+
+// Widening first makes the magnitude of -2^31 representable.
+result magnitude(operand value) {
+  const result wide = value;
+  return wide < 0 ? -wide : wide;
+}
+
+}  // namespace
+
+result common_divisor(operand a, operand b) {
+  const result magnitude_a = magnitude(a);
+  const result magnitude_b = magnitude(b);
+
+  result larger = 0;
+  result smaller = 0;
+  if (magnitude_a > magnitude_b) {
+    larger = magnitude_a;
+    smaller = magnitude_b;
+  } else if (magnitude_b > magnitude_a) {
+    larger = magnitude_b;
+    smaller = magnitude_a;
+  } else {
+    return magnitude_a;
+  }
+
+  // Every number divides 0, so a zero operand leaves the other one as the
+  // divisor without taking any remainder.
+  while (smaller != 0) {
+    const result remainder = larger % smaller;
+    larger = smaller;
+    smaller = remainder;
+  }
+  return larger;
+}
+
+result common_multiple(operand a, operand b, result divisor) {
+  if (divisor == 0) {
+    return 0;  // Only 0 and 0 have no positive common divisor.
+  }
+  // Dividing first keeps the intermediate value no larger than the result.
+  return magnitude(a) / divisor * magnitude(b);
+}
+
+}  // namespace gcdlcm

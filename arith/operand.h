@@ -1,0 +1,18 @@
+#ifndef GCDLCM_ARITH_OPERAND_H_
+#define GCDLCM_ARITH_OPERAND_H_
+
+#include <cstdint>
+
+namespace gcdlcm {
+
+/// One of the two numbers a user enters: a 32-bit signed integer.
+using operand = std::int32_t;
+
+/// A divisor or a multiple of two operands. The greatest common divisor of
+/// -2^31 and -2^31 and the least common multiple of two large operands do not
+/// fit in 32 bits, so results are 64 bits wide.
+using result = std::int64_t;
+
+}  // namespace gcdlcm
+
+#endif  // GCDLCM_ARITH_OPERAND_H_

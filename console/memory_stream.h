@@ -1,0 +1,48 @@
+#ifndef GCDLCM_CONSOLE_MEMORY_STREAM_H_
+#define GCDLCM_CONSOLE_MEMORY_STREAM_H_
+
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/stream.h"
+
+namespace gcdlcm {
+
+struct memory_sink;
+
+/// Input bytes held in memory, for tests. Each read hands out at most `chunk`
+/// bytes, as a pipe or a console may.
+struct memory_source {
+  std::string_view bytes;
+  std::size_t chunk = std::numeric_limits<std::size_t>::max();
+  /// Makes the read after the last byte report an error, not the end.
+  bool error_at_end = false;
+  /// When set, what this sink had received is recorded at every read.
+  const memory_sink* observed = nullptr;
+  std::vector<std::string> observed_at_read;
+  std::size_t offset = 0;
+};
+
+/// Output bytes collected in memory, for tests. Writes fail once `capacity`
+/// bytes have been taken, as on a full disk.
+struct memory_sink {
+  std::string bytes;
+  std::size_t capacity = std::numeric_limits<std::size_t>::max();
+  std::size_t writes = 0;
+};
+
+/// Makes `source` the source of `in`.
+void attach(input_stream& in, memory_source& source);
+
+/// Makes `sink` the sink of `out`.
+void attach(output_stream& out, memory_sink& sink);
+
+/// Returns the bytes that `in` has not delivered yet, consuming them all.
+std::string read_rest(input_stream& in);
+
+}  // namespace gcdlcm
+
+#endif  // GCDLCM_CONSOLE_MEMORY_STREAM_H_

@@ -1,0 +1,114 @@
+#include "console/stream.h"
+
+#include <cstring>
+
+namespace gcdlcm {
+namespace {
+
+constexpr unsigned char carriage_return = 0x0D;
+constexpr unsigned char end_of_file_byte = 0x1A;
+
+bool is_whitespace(unsigned char byte) {
+  return byte == ' ' || (byte >= 0x09 && byte <= 0x0D);
+}
+
+// Refills an exhausted buffer from the source. Returns false once the source
+// has ended.
+bool refill(input_stream& in) {
+  if (in.source_ended) {
+    return false;
+  }
+  const std::ptrdiff_t count = in.read(in.context, in.buffer, sizeof in.buffer);
+  in.position = 0;
+  if (count <= 0) {
+    in.filled = 0;
+    in.source_ended = true;
+    in.source_error = count < 0;
+    return false;
+  }
+  in.filled = static_cast<std::size_t>(count);
+  return true;
+}
+
+// Marks the input as ended at a 0x1A byte: it and whatever follows it are
+// never delivered.
+void end_at_current_byte(input_stream& in) {
+  in.filled = in.position;
+  in.source_ended = true;
+}
+
+}  // namespace
+
+void write_bytes(output_stream& out, const char* bytes, std::size_t size) {
+  while (size > 0 && !out.failed) {
+    if (out.used == sizeof out.buffer && !flush(out)) {
+      return;
+    }
+    std::size_t room = sizeof out.buffer - out.used;
+    std::size_t count = size < room ? size : room;
+    std::memcpy(out.buffer + out.used, bytes, count);
+    out.used += count;
+    bytes += count;
+    size -= count;
+  }
+  if (out.flush_after_write) {
+    flush(out);
+  }
+}
+
+bool flush(output_stream& out) {
+  if (out.failed) {
+    return false;
+  }
+  if (out.used > 0) {
+    out.failed = !out.write(out.context, out.buffer, out.used);
+    out.used = 0;
+  }
+  return !out.failed;
+}
+
+int peek_byte(input_stream& in) {
+  for (;;) {
+    if (in.position == in.filled && !refill(in)) {
+      return end_of_input;
+    }
+    const auto byte = static_cast<unsigned char>(in.buffer[in.position]);
+    if (byte == carriage_return) {
+      ++in.position;
+    } else if (byte == end_of_file_byte) {
+      end_at_current_byte(in);
+      return end_of_input;
+    } else {
+      return byte;
+    }
+  }
+}
+
+void consume_byte(input_stream& in) {
+  if (in.position < in.filled) {
+    ++in.position;
+  }
+}
+
+int skip_whitespace(input_stream& in) {
+  for (;;) {
+    // A tight scan over the buffer: long runs of blanks are read at the speed
+    // of the source. Carriage returns are whitespace, so they need no
+    // separate dropping here.
+    const char* cursor = in.buffer + in.position;
+    const char* const end = in.buffer + in.filled;
+    while (cursor != end &&
+           is_whitespace(static_cast<unsigned char>(*cursor))) {
+      ++cursor;
+    }
+    in.position = static_cast<std::size_t>(cursor - in.buffer);
+    if (cursor != end) {
+      return peek_byte(in);
+    }
+    if (!refill(in)) {
+      return end_of_input;
+    }
+  }
+}
+
+}  // namespace gcdlcm

@@ -1,0 +1,76 @@
+#ifndef GCDLCM_CONSOLE_STREAM_H_
+#define GCDLCM_CONSOLE_STREAM_H_
+
+#include <cstddef>
+
+namespace gcdlcm {
+
+/// Reads up to `capacity` bytes into `buffer`, waiting until at least one is
+/// available. Returns the number read, 0 at the end of input, or a negative
+/// value when the source cannot be read.
+using read_function = std::ptrdiff_t (*)(void* context, char* buffer,
+                                         std::size_t capacity);
+
+/// Writes all `size` bytes of `bytes`. Returns false when they could not all
+/// be written.
+using write_function = bool (*)(void* context, const char* bytes,
+                                std::size_t size);
+
+/// A buffered byte sink: standard output, standard error or, in tests, memory.
+struct output_stream {
+  write_function write = nullptr;
+  void* context = nullptr;
+  /// Set when the sink is a console, so that each write shows at once.
+  bool flush_after_write = false;
+  /// Set by the first write that fails; from then on nothing is written.
+  bool failed = false;
+  std::size_t used = 0;
+  char buffer[4096] = {};
+};
+
+/// A buffered byte source with a look-ahead of one byte. It delivers the bytes
+/// of its source as a text-mode console does: every carriage return is
+/// dropped, and a 0x1A byte (Ctrl-Z) ends the input.
+struct input_stream {
+  read_function read = nullptr;
+  void* context = nullptr;
+  /// Flushed by each number read that may wait, so that a prompt is visible.
+  output_stream* tied = nullptr;
+  /// The input state shared by all number reads: marks that are only added.
+  bool end_of_input_mark = false;
+  bool failed_mark = false;
+  /// Set once the source has ended, by its end or by a 0x1A byte.
+  bool source_ended = false;
+  /// Set when the source reported an error; the source has then ended too.
+  bool source_error = false;
+  std::size_t position = 0;
+  std::size_t filled = 0;
+  char buffer[65536] = {};
+};
+
+/// Appends `size` bytes to `out`, flushing as the buffer fills and, on a
+/// console, after the bytes are appended.
+void write_bytes(output_stream& out, const char* bytes, std::size_t size);
+
+/// Hands everything buffered in `out` to its sink. Returns false when that or
+/// any earlier write failed.
+bool flush(output_stream& out);
+
+/// End-of-input value of peek_byte.
+constexpr int end_of_input = -1;
+
+/// Returns the next byte of `in` (0 to 255) without consuming it, or
+/// end_of_input. Waits for the source when nothing is buffered.
+int peek_byte(input_stream& in);
+
+/// Consumes the byte that peek_byte last returned.
+void consume_byte(input_stream& in);
+
+/// Consumes whitespace bytes (tab, line feed, vertical tab, form feed,
+/// carriage return, space) and returns the first other byte, unconsumed, or
+/// end_of_input.
+int skip_whitespace(input_stream& in);
+
+}  // namespace gcdlcm
+
+#endif  // GCDLCM_CONSOLE_STREAM_H_

@@ -1,0 +1,100 @@
+#include "console/stream.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "console/memory_stream.h"
+
+namespace gcdlcm {
+namespace {
+
+void write_string(output_stream& out, const std::string& text) {
+  write_bytes(out, text.data(), text.size());
+}
+
+TEST(OutputStream, HoldsBytesUntilFlushedUnlessOnAConsole) {
+  for (const bool console : {false, true}) {
+    SCOPED_TRACE(console ? "console" : "file");
+    memory_sink sink;
+    auto out = std::make_unique<output_stream>();
+    attach(*out, sink);
+    out->flush_after_write = console;
+
+    write_string(*out, "input a \n");
+    EXPECT_EQ(sink.bytes, console ? "input a \n" : "");
+    write_string(*out, "input b \n");
+    EXPECT_TRUE(flush(*out));
+    EXPECT_EQ(sink.bytes, "input a \ninput b \n");
+    EXPECT_EQ(sink.writes, console ? 2U : 1U);
+  }
+}
+
+TEST(OutputStream, PassesOnWritesLargerThanItsBuffer) {
+  memory_sink sink;
+  auto out = std::make_unique<output_stream>();
+  attach(*out, sink);
+  std::string text;
+  for (int line = 0; text.size() < 3 * sizeof out->buffer; ++line) {
+    text += std::to_string(line) + "\n";
+  }
+  write_string(*out, "<");
+  write_string(*out, text);
+  EXPECT_TRUE(flush(*out));
+  EXPECT_EQ(sink.bytes, "<" + text);
+}
+
+TEST(OutputStream, StaysFailedAfterAFailedWrite) {
+  memory_sink sink;
+  sink.capacity = 5;
+  auto out = std::make_unique<output_stream>();
+  attach(*out, sink);
+
+  write_string(*out, "input a \n");
+  EXPECT_FALSE(flush(*out));
+  const std::size_t writes = sink.writes;
+  write_string(*out, "more");
+  EXPECT_FALSE(flush(*out));
+  EXPECT_EQ(sink.writes, writes) << "nothing is written after a failure";
+}
+
+TEST(InputStream, DropsCarriageReturnsAndEndsAtControlZ) {
+  memory_source source;
+  source.bytes =
+      "1\r\n\r2\r\x1a"
+      "3\n";
+  auto in = std::make_unique<input_stream>();
+  attach(*in, source);
+  EXPECT_EQ(read_rest(*in), "1\n2");
+  EXPECT_EQ(peek_byte(*in), end_of_input);
+  EXPECT_TRUE(in->source_ended);
+}
+
+TEST(InputStream, NeverReadsPastControlZ) {
+  // Bytes after Ctrl-Z arrive in a later read, as from a console.
+  memory_source source;
+  source.bytes =
+      "7\x1a"
+      "8\n9\n";
+  source.chunk = 2;
+  auto in = std::make_unique<input_stream>();
+  attach(*in, source);
+  EXPECT_EQ(read_rest(*in), "7");
+  EXPECT_EQ(peek_byte(*in), end_of_input);
+  EXPECT_EQ(source.offset, 2U);
+}
+
+TEST(InputStream, SkipsWhitespaceAcrossReads) {
+  memory_source source;
+  source.bytes = " \t\n\v\f\r \r\n  x";
+  source.chunk = 3;
+  auto in = std::make_unique<input_stream>();
+  attach(*in, source);
+  EXPECT_EQ(skip_whitespace(*in), 'x');
+  EXPECT_EQ(read_rest(*in), "x");
+  EXPECT_EQ(skip_whitespace(*in), end_of_input);
+}
+
+}  // namespace
+}  // namespace gcdlcm

@@ -1,0 +1,116 @@
+#include "console/system.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace gcdlcm {
+namespace {
+
+constexpr int standard_input = 0;
+constexpr int standard_output = 1;
+constexpr int standard_error = 2;
+
+int descriptor_of(void* context) {
+  return static_cast<int>(reinterpret_cast<std::intptr_t>(context));
+}
+
+void* context_of(int descriptor) {
+  return reinterpret_cast<void*>(static_cast<std::intptr_t>(descriptor));
+}
+
+#ifdef _WIN32
+
+// Windows reads in chunks of at most an unsigned int, and writes in text mode,
+// turning each line feed into a carriage return and a line feed. Input is
+// read in binary mode: the stream drops carriage returns and stops at 0x1A
+// itself, the same way for a console, a pipe and a file.
+constexpr std::size_t largest_transfer = 1U << 30;
+
+std::ptrdiff_t read_some(int descriptor, char* buffer, std::size_t capacity) {
+  const auto count = static_cast<unsigned>(
+      capacity < largest_transfer ? capacity : largest_transfer);
+  return _read(descriptor, buffer, count);
+}
+
+std::ptrdiff_t write_some(int descriptor, const char* bytes, std::size_t size) {
+  const auto count =
+      static_cast<unsigned>(size < largest_transfer ? size : largest_transfer);
+  return _write(descriptor, bytes, count);
+}
+
+bool is_console(int descriptor) { return _isatty(descriptor) != 0; }
+
+void prepare_platform() { _setmode(standard_input, _O_BINARY); }
+
+#else
+
+std::ptrdiff_t read_some(int descriptor, char* buffer, std::size_t capacity) {
+  return ::read(descriptor, buffer, capacity);
+}
+
+std::ptrdiff_t write_some(int descriptor, const char* bytes, std::size_t size) {
+  return ::write(descriptor, bytes, size);
+}
+
+bool is_console(int descriptor) { return ::isatty(descriptor) != 0; }
+
+// Without this, a write to a closed pipe would end the process by a signal
+// before the failure could be reported.
+void prepare_platform() { std::signal(SIGPIPE, SIG_IGN); }
+
+#endif
+
+std::ptrdiff_t read_descriptor(void* context, char* buffer,
+                               std::size_t capacity) {
+  for (;;) {
+    const std::ptrdiff_t count =
+        read_some(descriptor_of(context), buffer, capacity);
+    if (count >= 0 || errno != EINTR) {
+      return count;
+    }
+  }
+}
+
+bool write_descriptor(void* context, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const std::ptrdiff_t count =
+        write_some(descriptor_of(context), bytes, size);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count <= 0) {
+      return false;
+    }
+    bytes += count;
+    size -= static_cast<std::size_t>(count);
+  }
+  return true;
+}
+
+}  // namespace
+
+void open_standard_streams(input_stream& in, output_stream& out,
+                           output_stream& err) {
+  prepare_platform();
+
+  in.read = read_descriptor;
+  in.context = context_of(standard_input);
+
+  out.write = write_descriptor;
+  out.context = context_of(standard_output);
+  out.flush_after_write = is_console(standard_output);
+
+  err.write = write_descriptor;
+  err.context = context_of(standard_error);
+  err.flush_after_write = true;
+}
+
+}  // namespace gcdlcm
