@@ -106,7 +106,7 @@ read_outcome read_number(input_stream& in, operand& target) {
   if (value > limit) {
     return fail(in, read_outcome::out_of_range);
   }
-  const std::int64_t signed_value = static_cast<std::int64_t>(value);
+  const auto signed_value = static_cast<std::int64_t>(value);
   target = static_cast<operand>(negative ? -signed_value : signed_value);
   return read_outcome::number;
 }

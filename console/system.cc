@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <csignal>
-#include <cstdint>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -14,17 +13,12 @@
 namespace gcdlcm {
 namespace {
 
-constexpr int standard_input = 0;
-constexpr int standard_output = 1;
-constexpr int standard_error = 2;
+// The streams' contexts point at their file descriptors.
+int standard_input = 0;
+int standard_output = 1;
+int standard_error = 2;
 
-int descriptor_of(void* context) {
-  return static_cast<int>(reinterpret_cast<std::intptr_t>(context));
-}
-
-void* context_of(int descriptor) {
-  return reinterpret_cast<void*>(static_cast<std::intptr_t>(descriptor));
-}
+int descriptor_of(void* context) { return *static_cast<const int*>(context); }
 
 #ifdef _WIN32
 
@@ -64,7 +58,7 @@ bool is_console(int descriptor) { return ::isatty(descriptor) != 0; }
 
 // Without this, a write to a closed pipe would end the process by a signal
 // before the failure could be reported.
-void prepare_platform() { std::signal(SIGPIPE, SIG_IGN); }
+void prepare_platform() { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
 
 #endif
 
@@ -102,14 +96,14 @@ void open_standard_streams(input_stream& in, output_stream& out,
   prepare_platform();
 
   in.read = read_descriptor;
-  in.context = context_of(standard_input);
+  in.context = &standard_input;
 
   out.write = write_descriptor;
-  out.context = context_of(standard_output);
+  out.context = &standard_output;
   out.flush_after_write = is_console(standard_output);
 
   err.write = write_descriptor;
-  err.context = context_of(standard_error);
+  err.context = &standard_error;
   err.flush_after_write = true;
 }
 

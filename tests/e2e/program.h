@@ -1,0 +1,92 @@
+#ifndef GCDLCM_TESTS_E2E_PROGRAM_H_
+#define GCDLCM_TESTS_E2E_PROGRAM_H_
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+// Runs the built program as its users do: as a process of its own, with bytes
+// on its standard input, through pipes, files or a pseudo-terminal.
+//
+// The program is named by the environment: GCDLCM_PROGRAM is its path,
+// GCDLCM_EMULATOR (optional) a command that runs it, such as a Wine wrapper,
+// and GCDLCM_LINE_END=crlf says that it writes CR LF line ends.
+
+namespace gcdlcm::e2e {
+
+/// Returns `text` with each line feed written as the program under test
+/// writes it: as is, or as CR LF on Windows.
+std::string platform_lines(const std::string& text);
+
+/// Returns true when the program under test runs under an emulator.
+bool is_emulated();
+
+/// How one finished run of the program ended.
+struct run_result {
+  std::string out;
+  std::string err;
+  /// The exit status, or -1 when the program ended by a signal or ran out of
+  /// time.
+  int status = -1;
+};
+
+/// Where the program's standard output goes.
+enum class output_to {
+  pipe,
+  /// A pipe whose reading end is closed before the program starts.
+  closed_pipe,
+  /// /dev/full, where every write fails with "no space left on device".
+  full_device,
+};
+
+/// Runs the program with `input` on standard input, closed after it, and the
+/// given arguments, and returns what it wrote and its exit status.
+run_result run_program(const std::string& input,
+                       output_to output = output_to::pipe,
+                       const std::vector<std::string>& arguments = {});
+
+/// Runs the program with `input` on standard input and its standard output
+/// sent to the file at `path`.
+int run_program_to_file(const std::string& input, const std::string& path);
+
+/// A program that is still running, with its input held open.
+struct session {
+  int pid = -1;
+  int input = -1;   // Writing end of standard input.
+  int output = -1;  // Reading end of standard output (and, on a terminal,
+                    // of standard error).
+  int error = -1;   // Reading end of standard error, when it is a pipe.
+  bool terminal = false;
+  std::string seen;  // All output read so far.
+  std::string seen_error;
+};
+
+/// Starts the program with pipes for its three standard streams.
+session start_with_pipes();
+
+/// Starts the program on a new pseudo-terminal, as a person at a console
+/// would: the terminal echoes what is typed and ends lines with CR LF.
+session start_on_terminal();
+
+/// Sends `text` as if typed.
+void type(session& running, const std::string& text);
+
+/// Closes the program's standard input, as Ctrl-D at a terminal does.
+void end_input(session& running);
+
+/// Reads output until `expected` more bytes have arrived or `limit` passes,
+/// and returns the bytes that arrived.
+std::string read_output(session& running, std::size_t expected,
+                        std::chrono::milliseconds limit);
+
+/// Returns true when the program neither writes anything nor ends within
+/// `quiet`: it is waiting for input.
+bool is_waiting(session& running, std::chrono::milliseconds quiet);
+
+/// Waits for the program to end and returns its exit status (-1 when it did
+/// not end within `limit` and was killed). Reads what remains of its output.
+int wait_for_exit(session& running, std::chrono::milliseconds limit);
+
+}  // namespace gcdlcm::e2e
+
+#endif  // GCDLCM_TESTS_E2E_PROGRAM_H_
