@@ -17,28 +17,21 @@ int report_write_error(output_stream& err) {
 
 int report_read_error(output_stream& err, read_outcome outcome,
                       std::string_view name) {
-  switch (outcome) {
-    case read_outcome::output_error:
-      return report_write_error(err);
-    case read_outcome::no_input:
-      write_text(err, "error: input ended before ");
-      write_text(err, name);
-      write_text(err, " was entered\n");
-      break;
-    case read_outcome::out_of_range:
-      write_text(err, "error: ");
-      write_text(err, name);
-      write_text(err, " is out of range (-2147483648 to 2147483647)\n");
-      break;
-    case read_outcome::input_error:
-      write_text(err, "error: cannot read standard input\n");
-      break;
-    case read_outcome::not_a_number:
-    case read_outcome::number:
-      write_text(err, "error: ");
-      write_text(err, name);
-      write_text(err, " is not a number\n");
-      break;
+  if (outcome == read_outcome::output_error) {
+    return report_write_error(err);
+  }
+  if (outcome == read_outcome::input_error) {
+    write_text(err, "error: cannot read standard input\n");
+  } else if (outcome == read_outcome::no_input) {
+    write_text(err, "error: input ended before ");
+    write_text(err, name);
+    write_text(err, " was entered\n");
+  } else {
+    write_text(err, "error: ");
+    write_text(err, name);
+    write_text(err, outcome == read_outcome::out_of_range
+                        ? " is out of range (-2147483648 to 2147483647)\n"
+                        : " is not a number\n");
   }
   flush(err);
   return exit_failure;

@@ -57,7 +57,8 @@ read_outcome read_digits(input_stream& in, int base, magnitude& value) {
 }  // namespace
 
 read_outcome read_number(input_stream& in, operand& target) {
-  if (in.end_of_input_mark || in.failed_mark) {
+  // The end-of-input mark never comes without the failed mark.
+  if (in.failed_mark) {
     in.failed_mark = true;
     return read_outcome::not_a_number;
   }

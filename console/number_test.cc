@@ -14,6 +14,9 @@ namespace {
 
 using namespace std::string_literals;
 
+// Ctrl-Z, which ends the input.
+const std::string ctrl_z = "\x1a";
+
 // A value no row reads, to show that a failed read leaves its target alone.
 constexpr operand untouched = 777;
 
@@ -90,12 +93,8 @@ const number_row syntax_rows[] = {
     {"abc", not_a_number, untouched, "abc", failed},
     {"0xg", not_a_number, untouched, "g", failed},
     {"x1", not_a_number, untouched, "x1", failed},
-    {"\xa0"
-     "5",
-     not_a_number, untouched,
-     "\xa0"
-     "5",
-     failed},
+    {"\xa0", not_a_number, untouched, "\xa0", failed},
+    {"\x0e", not_a_number, untouched, "\x0e", failed},
     {"-", not_a_number, untouched, "", end_and_failed},
     {"0x", not_a_number, untouched, "", end_and_failed},
     {"", no_input, untouched, "", end_and_failed},
@@ -130,18 +129,12 @@ const number_row text_mode_rows[] = {
     {"\r\n\r\n5\r\n", number, 5, "\n", none},
     {"-\r5", number, -5, "", none},
     {"0\rx\r1\rf", number, 31, "", none},
-    {"12\x1a"
-     "34",
-     number, 12, "", none},
-    {"7\x1a", number, 7, "", none},
-    {"\x1a"
-     "5",
-     no_input, untouched, "", end_and_failed},
+    {"12" + ctrl_z + "34", number, 12, "", none},
+    {"7" + ctrl_z, number, 7, "", none},
+    {ctrl_z + "5", no_input, untouched, "", end_and_failed},
     {"  \n\x1a 5", no_input, untouched, "", end_and_failed},
-    {"-\x1a"
-     "5",
-     not_a_number, untouched, "", end_and_failed},
-    {"0x\r\x1a", not_a_number, untouched, "", end_and_failed},
+    {"-" + ctrl_z + "5", not_a_number, untouched, "", end_and_failed},
+    {"0x\r" + ctrl_z, not_a_number, untouched, "", end_and_failed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Syntax, NumberTable,

@@ -41,11 +41,12 @@ void end_at_current_byte(input_stream& in) {
 
 void write_bytes(output_stream& out, const char* bytes, std::size_t size) {
   while (size > 0 && !out.failed) {
-    if (out.used == sizeof out.buffer && !flush(out)) {
-      return;
+    if (out.used == sizeof out.buffer) {
+      flush(out);  // A failure ends the loop.
+      continue;
     }
-    std::size_t room = sizeof out.buffer - out.used;
-    std::size_t count = size < room ? size : room;
+    const std::size_t room = sizeof out.buffer - out.used;
+    const std::size_t count = size < room ? size : room;
     std::memcpy(out.buffer + out.used, bytes, count);
     out.used += count;
     bytes += count;
@@ -84,11 +85,7 @@ int peek_byte(input_stream& in) {
   }
 }
 
-void consume_byte(input_stream& in) {
-  if (in.position < in.filled) {
-    ++in.position;
-  }
-}
+void consume_byte(input_stream& in) { ++in.position; }
 
 int skip_whitespace(input_stream& in) {
   for (;;) {

@@ -63,7 +63,8 @@ constexpr int end_of_input = -1;
 /// end_of_input. Waits for the source when nothing is buffered.
 int peek_byte(input_stream& in);
 
-/// Consumes the byte that peek_byte last returned.
+/// Consumes the byte that peek_byte just returned, which must not have been
+/// end_of_input.
 void consume_byte(input_stream& in);
 
 /// Consumes whitespace bytes (tab, line feed, vertical tab, form feed,

@@ -10,6 +10,9 @@
 namespace gcdlcm {
 namespace {
 
+// Ctrl-Z, which ends the input.
+const std::string ctrl_z = "\x1a";
+
 void write_string(output_stream& out, const std::string& text) {
   write_bytes(out, text.data(), text.size());
 }
@@ -55,15 +58,24 @@ TEST(OutputStream, StaysFailedAfterAFailedWrite) {
   EXPECT_FALSE(flush(*out));
   const std::size_t writes = sink.writes;
   write_string(*out, "more");
+  write_string(*out, std::string(3 * sizeof out->buffer, 'x'));
   EXPECT_FALSE(flush(*out));
   EXPECT_EQ(sink.writes, writes) << "nothing is written after a failure";
+
+  // A long write stops at the first part that cannot be written.
+  memory_sink full;
+  full.capacity = 0;
+  out = std::make_unique<output_stream>();
+  attach(*out, full);
+  write_string(*out, std::string(3 * sizeof out->buffer, 'x'));
+  EXPECT_TRUE(out->failed);
+  EXPECT_EQ(full.writes, 1U);
 }
 
 TEST(InputStream, DropsCarriageReturnsAndEndsAtControlZ) {
+  const std::string text = "1\r\n\r2\r" + ctrl_z + "3\n";
   memory_source source;
-  source.bytes =
-      "1\r\n\r2\r\x1a"
-      "3\n";
+  source.bytes = text;
   auto in = std::make_unique<input_stream>();
   attach(*in, source);
   EXPECT_EQ(read_rest(*in), "1\n2");
@@ -73,10 +85,9 @@ TEST(InputStream, DropsCarriageReturnsAndEndsAtControlZ) {
 
 TEST(InputStream, NeverReadsPastControlZ) {
   // Bytes after Ctrl-Z arrive in a later read, as from a console.
+  const std::string text = "7" + ctrl_z + "8\n9\n";
   memory_source source;
-  source.bytes =
-      "7\x1a"
-      "8\n9\n";
+  source.bytes = text;
   source.chunk = 2;
   auto in = std::make_unique<input_stream>();
   attach(*in, source);

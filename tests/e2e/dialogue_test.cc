@@ -15,6 +15,9 @@
 namespace gcdlcm::e2e {
 namespace {
 
+// Ctrl-Z, which ends the input.
+const std::string ctrl_z = "\x1a";
+
 const std::string prompts = "input a \ninput b \n";
 
 std::string results(const std::string& divisor, const std::string& multiple) {
@@ -75,10 +78,8 @@ const dialogue_row result_rows[] = {
     {"ZeroEndsAtNonOctalDigit", "09\n", results("9", "0"), "", 0},
     {"CarriageReturnLineEnds", "12\r\n18\r\n", results("6", "36"), "", 0},
     {"CarriageReturnsInsideNumbers", "1\r2 1\r8", results("6", "36"), "", 0},
-    {"ControlZAtThePause",
-     "12 18\x1a"
-     "99\n",
-     results("6", "36"), "", 0},
+    {"ControlZAtThePause", "12 18" + ctrl_z + "99\n", results("6", "36"), "",
+     0},
     {"WordAtThePause", "12 18 abc\n", results("6", "36"), "", 0},
     {"OutOfRangeAtThePause", "12 18 99999999999999\n", results("6", "36"), "",
      0},
@@ -101,10 +102,8 @@ const dialogue_row error_rows[] = {
      "error: input ended before a was entered\n", 1},
     {"InputEndsAfterA", "5", prompts,
      "error: input ended before b was entered\n", 1},
-    {"ControlZAfterA",
-     "12\x1a"
-     "18\n",
-     prompts, "error: input ended before b was entered\n", 1},
+    {"ControlZAfterA", "12" + ctrl_z + "18\n", prompts,
+     "error: input ended before b was entered\n", 1},
     {"AAboveRange", "2147483648 1\n", "input a \n",
      "error: a is out of range (-2147483648 to 2147483647)\n", 1},
     {"BBelowRange", "1 -2147483649\n", prompts,
