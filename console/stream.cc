@@ -1,5 +1,6 @@
 #include "console/stream.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace gcdlcm {
@@ -10,6 +11,46 @@ constexpr unsigned char end_of_file_byte = 0x1A;
 
 bool is_whitespace(unsigned char byte) {
   return byte == ' ' || (byte >= 0x09 && byte <= 0x0D);
+}
+
+// Long runs of whitespace are scanned eight bytes at a time, in a word.
+using word = std::uint64_t;
+constexpr word each_byte = 0x0101010101010101;
+constexpr word high_bits = each_byte * 0x80;
+constexpr word low_bits = each_byte * 0x7F;
+
+// Returns `bytes` with the high bit of each byte set where that byte is
+// whitespace, and every other bit clear. Each byte is computed on its own low
+// seven bits, so no carry crosses into the next one.
+word whitespace_in(word bytes) {
+  const word low = bytes & low_bits;
+  const word from_tab = low + each_byte * (0x80 - 0x09);
+  const word past_carriage_return = low + each_byte * (0x80 - 0x0E);
+  const word tab_to_carriage_return = from_tab & ~past_carriage_return & ~bytes;
+  const word spaces_cleared = bytes ^ (each_byte * ' ');
+  const word not_space =
+      ((spaces_cleared & low_bits) + low_bits) | spaces_cleared;
+  return (tab_to_carriage_return | ~not_space) & high_bits;
+}
+
+// Returns the first byte from `cursor` on, before `end`, that is not
+// whitespace, or `end`.
+const char* skip_whitespace_bytes(const char* cursor, const char* const end) {
+  constexpr std::ptrdiff_t block = 2 * sizeof(word);
+  while (end - cursor >= block) {
+    word first = 0;
+    word second = 0;
+    std::memcpy(&first, cursor, sizeof first);
+    std::memcpy(&second, cursor + sizeof first, sizeof second);
+    if ((whitespace_in(first) & whitespace_in(second)) != high_bits) {
+      break;
+    }
+    cursor += block;
+  }
+  while (cursor != end && is_whitespace(static_cast<unsigned char>(*cursor))) {
+    ++cursor;
+  }
+  return cursor;
 }
 
 // Refills an exhausted buffer from the source. Returns false once the source
@@ -89,15 +130,10 @@ void consume_byte(input_stream& in) { ++in.position; }
 
 int skip_whitespace(input_stream& in) {
   for (;;) {
-    // A tight scan over the buffer: long runs of blanks are read at the speed
-    // of the source. Carriage returns are whitespace, so they need no
-    // separate dropping here.
-    const char* cursor = in.buffer + in.position;
+    // Carriage returns are whitespace, so they need no separate dropping here.
     const char* const end = in.buffer + in.filled;
-    while (cursor != end &&
-           is_whitespace(static_cast<unsigned char>(*cursor))) {
-      ++cursor;
-    }
+    const char* const cursor =
+        skip_whitespace_bytes(in.buffer + in.position, end);
     in.position = static_cast<std::size_t>(cursor - in.buffer);
     if (cursor != end) {
       return peek_byte(in);

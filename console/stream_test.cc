@@ -107,5 +107,33 @@ TEST(InputStream, SkipsWhitespaceAcrossReads) {
   EXPECT_EQ(skip_whitespace(*in), end_of_input);
 }
 
+// Whitespace is scanned several bytes at a time: every byte value, at every
+// position of a block, must stop the scan exactly when it is not whitespace.
+TEST(InputStream, SkipsExactlyTheWhitespaceBytes) {
+  const std::string blanks = " \t\n\v\f\r";
+  for (int value = 0; value < 256; ++value) {
+    const auto byte = static_cast<char>(value);
+    const bool whitespace = blanks.find(byte) != std::string::npos;
+    for (std::size_t position = 0; position < 40; ++position) {
+      std::string text;
+      for (std::size_t i = 0; i < 40; ++i) {
+        text += blanks[i % blanks.size()];
+      }
+      text[position] = byte;
+      text += "x";
+      memory_source source;
+      source.bytes = text;
+      auto in = std::make_unique<input_stream>();
+      attach(*in, source);
+
+      const int expected = whitespace          ? 'x'
+                           : byte == ctrl_z[0] ? end_of_input
+                                               : value;
+      ASSERT_EQ(skip_whitespace(*in), expected)
+          << "byte " << value << " at " << position;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace gcdlcm
