@@ -136,7 +136,7 @@ TEST(Dialogue, WritesTheSameBytesToAFile) {
   std::ifstream written(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(written)),
                           std::istreambuf_iterator<char>());
-  std::remove(path);
+  static_cast<void>(std::remove(path));
   EXPECT_EQ(bytes, platform_lines(results("6", "36")));
 }
 

@@ -48,6 +48,7 @@ std::vector<std::string> command_line(
 
 std::vector<char*> argv_of(std::vector<std::string>& words) {
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) {
     argv.push_back(word.data());
   }
@@ -83,7 +84,7 @@ void close_fd(int& fd) {
 // not end the test; the program must start with the default disposition.
 void ignore_sigpipe_here() {
   static const bool done = [] {
-    std::signal(SIGPIPE, SIG_IGN);
+    static_cast<void>(std::signal(SIGPIPE, SIG_IGN));
     return true;
   }();
   static_cast<void>(done);
@@ -302,7 +303,7 @@ session start_on_terminal() {
   const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
   check(pid >= 0, "forkpty");
   if (pid == 0) {
-    std::signal(SIGPIPE, SIG_DFL);
+    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
     std::vector<char*> argv = argv_of(words);
     ::execvp(argv[0], argv.data());
     ::_exit(127);
