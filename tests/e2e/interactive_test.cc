@@ -57,17 +57,8 @@ class Interactive : public testing::TestWithParam<connection> {
   std::string shown(const std::string& output) {
     std::string text = echo + output;
     echo.clear();
-    if (GetParam() == connection::pipes) {
-      return platform_lines(text);
-    }
-    std::string lines;
-    for (const char byte : text) {
-      if (byte == '\n') {
-        lines += '\r';
-      }
-      lines += byte;
-    }
-    return lines;
+    return GetParam() == connection::pipes ? platform_lines(text)
+                                           : crlf_lines(text);
   }
 
   // Checks that exactly `output` is shown and the program then waits.

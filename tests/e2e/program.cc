@@ -186,10 +186,7 @@ bool pump(session& running, steady_clock::time_point deadline, Stop stop) {
 
 }  // namespace
 
-std::string platform_lines(const std::string& text) {
-  if (environment("GCDLCM_LINE_END") != "crlf") {
-    return text;
-  }
+std::string crlf_lines(const std::string& text) {
   std::string lines;
   for (const char byte : text) {
     if (byte == '\n') {
@@ -198,6 +195,10 @@ std::string platform_lines(const std::string& text) {
     lines += byte;
   }
   return lines;
+}
+
+std::string platform_lines(const std::string& text) {
+  return environment("GCDLCM_LINE_END") == "crlf" ? crlf_lines(text) : text;
 }
 
 bool is_emulated() { return !environment("GCDLCM_EMULATOR").empty(); }

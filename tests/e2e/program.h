@@ -14,6 +14,9 @@
 
 namespace gcdlcm::e2e {
 
+/// Returns `text` with each line feed preceded by a carriage return.
+std::string crlf_lines(const std::string& text);
+
 /// Returns `text` with each line feed written as the program under test
 /// writes it: as is, or as CR LF on Windows.
 std::string platform_lines(const std::string& text);
