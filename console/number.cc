@@ -59,7 +59,6 @@ read_outcome read_digits(input_stream& in, int base, magnitude& value) {
 read_outcome read_number(input_stream& in, operand& target) {
   // The end-of-input mark never comes without the failed mark.
   if (in.failed_mark) {
-    in.failed_mark = true;
     return read_outcome::not_a_number;
   }
   if (in.tied != nullptr && !flush(*in.tied)) {
