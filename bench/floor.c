@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 the gcdlcm developers */
+/* SPDX-License-Identifier: MIT */
+
 /* The floor for one run: the plainest program that does the same job, a
  * static C program that reads two integers with scanf and prints two lines. */
 #include <stdio.h>

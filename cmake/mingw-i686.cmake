@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
 # Cross-builds 32-bit Windows console programs with Debian's mingw-w64 i686
 # compilers.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
 # What is installed, and the release packages made of it: a Debian package
 # for Linux and a ZIP for Windows.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
 # GoogleTest for the unit tests. A cross build compiles it from the sources
 # Debian ships, since the installed libraries are for the build machine.
 

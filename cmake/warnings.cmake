@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
 # Compiler warnings shared by every target of the project.
 
 set(GCDLCM_WARNINGS -Wall -Wextra -Wpedantic -Wconversion -Wshadow)

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
 # Runs the programs of a Windows build under Wine: a prefix inside the build
 # tree and a wrapper that CTest puts in front of every test program.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the gcdlcm developers
+// SPDX-License-Identifier: MIT
+
 #ifndef GCDLCM_CONSOLE_SYSTEM_H_
 #define GCDLCM_CONSOLE_SYSTEM_H_
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the gcdlcm developers
+// SPDX-License-Identifier: MIT
+
 // Runs the whole dialogue on arbitrary input bytes, in memory, and checks what
 // must hold for every input: the exact bytes written, the exit status, and
 // that the two results are the greatest common divisor and least common

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the gcdlcm developers
+// SPDX-License-Identifier: MIT
+
 // The program as a script meets it: bytes on standard input, then the exact
 // bytes of standard output and standard error and the exit status.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the gcdlcm developers
+// SPDX-License-Identifier: MIT
+
 // The program as a person meets it: input typed a line at a time while the
 // program runs, through pipes held open and at a real pseudo-terminal. What
 // matters is what has been shown at the moment the program waits.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 the gcdlcm developers
+// SPDX-License-Identifier: MIT
+
 #ifndef GCDLCM_TESTS_E2E_PROGRAM_H_
 #define GCDLCM_TESTS_E2E_PROGRAM_H_
 
