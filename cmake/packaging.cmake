@@ -4,49 +4,100 @@
 # What is installed, and the release packages made of it: a Debian package
 # for Linux and a ZIP for Windows.
 
+set(GCDLCM_MAINTAINER "gcdlcm developers <dev@gcdlcm.invalid>")
+
 if(WIN32)
-  install(TARGETS gcdlcm RUNTIME DESTINATION .)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md DESTINATION .)
+  install(TARGETS gcdlcm RUNTIME DESTINATION . COMPONENT program)
+  # A person on Windows reads text files with CR LF line ends.
+  configure_file(${PROJECT_SOURCE_DIR}/docs/README-windows.txt.in
+                 ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
+  string(REPLACE "\n" "\r\n" licence_text "${licence_text}")
+  file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${licence_text}")
+  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+          DESTINATION . COMPONENT documents)
 else()
   install(TARGETS gcdlcm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  # Debian keeps manual pages compressed.
+  # The manual page carries the version and the date of the release.
+  configure_file(${PROJECT_SOURCE_DIR}/docs/gcdlcm.1.in
+                 ${PROJECT_BINARY_DIR}/gcdlcm.1 @ONLY)
+  # The Debian package's copyright file, in the machine-readable format, with
+  # the licence text as its last paragraph.
+  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
+  string(REGEX REPLACE "^MIT License\n\n[^\n]*\n\n" "" licence_text
+         "${licence_text}")
+  string(REGEX REPLACE "\n$" "" licence_text "${licence_text}")
+  string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+  string(REPLACE "\n" "\n " licence_text "${licence_text}")
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/debian-copyright.in
+                 ${PROJECT_BINARY_DIR}/copyright @ONLY)
+
+  # Debian keeps manual pages and changelogs compressed, without a name or
+  # a time in the gzip header.
   set(manual ${PROJECT_BINARY_DIR}/gcdlcm.1.gz)
   add_custom_command(
     OUTPUT ${manual}
-    COMMAND gzip -9 -n -c ${PROJECT_SOURCE_DIR}/docs/gcdlcm.1 > ${manual}
-    DEPENDS ${PROJECT_SOURCE_DIR}/docs/gcdlcm.1
+    COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/gcdlcm.1 > ${manual}
+    DEPENDS ${PROJECT_BINARY_DIR}/gcdlcm.1
     COMMENT "Compressing the manual page"
     VERBATIM)
-  add_custom_target(manual ALL DEPENDS ${manual})
+  set(debian_changelog ${PROJECT_BINARY_DIR}/changelog)
+  add_custom_command(
+    OUTPUT ${debian_changelog}.gz
+    COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+            -DOUTPUT=${debian_changelog} -DPACKAGE=gcdlcm
+            "-DMAINTAINER=${GCDLCM_MAINTAINER}"
+            -P ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+    COMMAND gzip -9 -n -f ${debian_changelog}
+    DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+            ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
+    COMMENT "Writing the Debian changelog"
+    VERBATIM)
+  add_custom_target(manual ALL DEPENDS ${manual} ${debian_changelog}.gz)
+
   install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright
+                ${debian_changelog}.gz
           DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
 set(CPACK_PACKAGE_NAME gcdlcm)
-set(CPACK_PACKAGE_VENDOR "gcdlcm developers")
-set(CPACK_PACKAGE_CONTACT "gcdlcm developers <dev@gcdlcm.invalid>")
+set(CPACK_PACKAGE_VENDOR "the gcdlcm developers")
+set(CPACK_PACKAGE_CONTACT "${GCDLCM_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "greatest common divisor and least common multiple of two integers")
+# Debian's lines of a description stay within 80 columns.
 set(CPACK_PACKAGE_DESCRIPTION
-    "An interactive console program that asks for two integers, in decimal, \
-octal or hexadecimal, and writes their greatest common divisor and least \
-common multiple.")
+    "An interactive console program that asks for two integers, in decimal,
+octal or hexadecimal, and writes their greatest common divisor and least
+common multiple. The results are exact for every pair of 32-bit operands.")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
+# The packages' times come from SOURCE_DATE_EPOCH, not from the clock or the
+# files' own times; beside them, SHA256SUMS lists their checksums.
+set(CPACK_GCDLCM_SOURCE_DATE_EPOCH ${GCDLCM_SOURCE_DATE_EPOCH})
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack/config.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  # Packed by component, cpack takes each component's files in name order;
+  # otherwise it takes them in the order the file system lists them.
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL documents program)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
   set(CPACK_DEBIAN_PACKAGE_SECTION math)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # Finds the libraries the program needs; a static program needs none.
+  # The libraries the program needs, as dpkg-shlibdeps finds them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 endif()
 

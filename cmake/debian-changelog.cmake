@@ -1,0 +1,58 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# Writes the Debian changelog of PACKAGE to OUTPUT from the project's
+# CHANGELOG.md, one entry for each release, signed by MAINTAINER.
+# A line of CHANGELOG.md must not hold a semicolon, which CMake takes for a
+# list separator.
+# Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGE=... -DMAINTAINER=...
+#              -P debian-changelog.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+
+file(STRINGS ${CHANGELOG} lines)
+set(text "")
+set(entry "")
+# Closes the entry being written, if any.
+macro(finish_entry)
+  if(entry)
+    string(APPEND text "${entry}\n -- ${MAINTAINER}  ${signed}\n")
+    set(entry "")
+  endif()
+endmacro()
+
+foreach(line IN LISTS lines)
+  if(line MATCHES "^## ")
+    finish_entry()
+    if(NOT line MATCHES "^## ([0-9.]+) - ([0-9-]+)$")
+      message(FATAL_ERROR "${CHANGELOG}: not a release heading: ${line}")
+    endif()
+    set(version ${CMAKE_MATCH_1})
+    gcdlcm_epoch_of_date(${CMAKE_MATCH_2} epoch)
+    gcdlcm_format_epoch(${epoch} "%a, %d %b %Y %H:%M:%S +0000" signed)
+    if(text)
+      string(APPEND text "\n")
+    endif()
+    set(entry "${PACKAGE} (${version}) unstable; urgency=medium\n\n")
+  elseif(NOT version)
+    # The title and the introduction before the first release.
+  elseif(line MATCHES "^- (.*)$")
+    string(APPEND entry "  * ${CMAKE_MATCH_1}\n")
+  elseif(line MATCHES "^  (.+)$")
+    string(APPEND entry "    ${CMAKE_MATCH_1}\n")
+  elseif(NOT line STREQUAL "")
+    message(FATAL_ERROR "${CHANGELOG}: not an item of release ${version}: "
+                        "${line}")
+  endif()
+endforeach()
+finish_entry()
+
+string(REPLACE "\n" ";" written "${text}")
+foreach(line IN LISTS written)
+  string(LENGTH "${line}" length)
+  if(length GREATER 80)
+    message(FATAL_ERROR "${CHANGELOG}: a line of the Debian changelog would "
+                        "be longer than 80 columns: ${line}")
+  endif()
+endforeach()
+file(WRITE ${OUTPUT} "${text}")
