@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/memory_stream.h"
 
@@ -140,11 +141,47 @@ const number_row text_mode_rows[] = {
     {"0x\r" + ctrl_z, not_a_number, untouched, "", end_and_failed},
 };
 
+// Every letter that is a hexadecimal digit, in both cases, as the first digit
+// after 0x and as a later one, and the bytes just outside each range of
+// digits, which end a number or make it fail.
+std::vector<number_row> digit_edge_rows() {
+  std::vector<number_row> rows;
+  for (int offset = 0; offset < 6; ++offset) {
+    for (const char first : {'A', 'a'}) {
+      const std::string letter(1, static_cast<char>(first + offset));
+      const operand value = 10 + offset;
+      rows.push_back({"0x" + letter, number, value, "", none});
+      rows.push_back({"0X1" + letter + "z", number, 16 + value, "z", none});
+      rows.push_back({"-0x" + letter + letter, number, -17 * value, "", none});
+      // Not a digit of a decimal or an octal number.
+      rows.push_back({letter, not_a_number, untouched, letter, failed});
+      rows.push_back({"1" + letter, number, 1, letter, none});
+      rows.push_back({"07" + letter, number, 7, letter, none});
+    }
+  }
+  // '/' and ':' stand around the digits, '@' and 'G' around the capitals,
+  // '`' and 'g' around the small letters.
+  for (const char outside : {'/', ':', '@', 'G', '`', 'g'}) {
+    const std::string byte(1, outside);
+    rows.push_back({"0x" + byte, not_a_number, untouched, byte, failed});
+    rows.push_back({"0xF" + byte, number, 15, byte, none});
+    rows.push_back({"9" + byte, number, 9, byte, none});
+    rows.push_back({"07" + byte, number, 7, byte, none});
+  }
+  rows.push_back({"0x09", number, 9, "", none});
+  rows.push_back({"07", number, 7, "", none});
+  rows.push_back({"078", number, 7, "8", none});
+  return rows;
+}
+
 INSTANTIATE_TEST_SUITE_P(Syntax, NumberTable,
                          testing::Combine(testing::ValuesIn(syntax_rows),
                                           testing::Values(SIZE_MAX, 1)));
 INSTANTIATE_TEST_SUITE_P(Range, NumberTable,
                          testing::Combine(testing::ValuesIn(range_rows),
+                                          testing::Values(SIZE_MAX, 1)));
+INSTANTIATE_TEST_SUITE_P(DigitEdges, NumberTable,
+                         testing::Combine(testing::ValuesIn(digit_edge_rows()),
                                           testing::Values(SIZE_MAX, 1)));
 INSTANTIATE_TEST_SUITE_P(TextMode, NumberTable,
                          testing::Combine(testing::ValuesIn(text_mode_rows),

@@ -3,58 +3,15 @@
 
 #include "console/stream.h"
 
-#include <cstdint>
 #include <cstring>
+
+#include "console/whitespace.h"
 
 namespace gcdlcm {
 namespace {
 
 constexpr unsigned char carriage_return = 0x0D;
 constexpr unsigned char end_of_file_byte = 0x1A;
-
-bool is_whitespace(unsigned char byte) {
-  return byte == ' ' || (byte >= 0x09 && byte <= 0x0D);
-}
-
-// Long runs of whitespace are scanned eight bytes at a time, in a word.
-using word = std::uint64_t;
-constexpr word each_byte = 0x0101010101010101;
-constexpr word high_bits = each_byte * 0x80;
-constexpr word low_bits = each_byte * 0x7F;
-
-// Returns `bytes` with the high bit of each byte set where that byte is
-// whitespace, and every other bit clear. Each byte is computed on its own low
-// seven bits, so no carry crosses into the next one.
-word whitespace_in(word bytes) {
-  const word low = bytes & low_bits;
-  const word from_tab = low + each_byte * (0x80 - 0x09);
-  const word past_carriage_return = low + each_byte * (0x80 - 0x0E);
-  const word tab_to_carriage_return = from_tab & ~past_carriage_return & ~bytes;
-  const word spaces_cleared = bytes ^ (each_byte * ' ');
-  const word not_space =
-      ((spaces_cleared & low_bits) + low_bits) | spaces_cleared;
-  return (tab_to_carriage_return | ~not_space) & high_bits;
-}
-
-// Returns the first byte from `cursor` on, before `end`, that is not
-// whitespace, or `end`.
-const char* skip_whitespace_bytes(const char* cursor, const char* const end) {
-  constexpr std::ptrdiff_t block = 2 * sizeof(word);
-  while (end - cursor >= block) {
-    word first = 0;
-    word second = 0;
-    std::memcpy(&first, cursor, sizeof first);
-    std::memcpy(&second, cursor + sizeof first, sizeof second);
-    if ((whitespace_in(first) & whitespace_in(second)) != high_bits) {
-      break;
-    }
-    cursor += block;
-  }
-  while (cursor != end && is_whitespace(static_cast<unsigned char>(*cursor))) {
-    ++cursor;
-  }
-  return cursor;
-}
 
 // Refills an exhausted buffer from the source. Returns false once the source
 // has ended.
