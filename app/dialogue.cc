@@ -3,6 +3,9 @@
 
 #include "app/dialogue.h"
 
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <string_view>
 
 #include "app/write.h"
@@ -12,31 +15,48 @@
 namespace gcdlcm {
 namespace {
 
-int report_write_error(output_stream& err) {
-  write_text(err, "error: cannot write to standard output\n");
+// Writes the pieces of one line to `err` in a single write, so that a line on
+// standard error is never split among other output, and returns
+// exit_failure.
+int report(output_stream& err, std::initializer_list<std::string_view> pieces) {
+  char line[128];
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) {
+    const std::size_t count = std::min(piece.size(), sizeof line - size);
+    std::memcpy(line + size, piece.data(), count);
+    size += count;
+  }
+  write_bytes(err, line, size);
   flush(err);
   return exit_failure;
 }
 
-int report_read_error(output_stream& err, read_outcome outcome,
-                      std::string_view name) {
-  if (outcome == read_outcome::output_error) {
-    return report_write_error(err);
+int report_write_error(output_stream& err) {
+  return report(err, {"error: cannot write to standard output\n"});
+}
+
+// Returns exit_success when operand `name` was read; otherwise writes the
+// line that says why it was not and returns exit_failure.
+int status_of_read(output_stream& err, read_outcome outcome,
+                   std::string_view name) {
+  switch (outcome) {
+    case read_outcome::number:
+      return exit_success;
+    case read_outcome::not_a_number:
+      return report(err, {"error: ", name, " is not a number\n"});
+    case read_outcome::no_input:
+      return report(err,
+                    {"error: input ended before ", name, " was entered\n"});
+    case read_outcome::out_of_range:
+      return report(err, {"error: ", name,
+                          " is out of range (-2147483648 to 2147483647)\n"});
+    case read_outcome::input_error:
+      return report(err, {"error: cannot read standard input\n"});
+    case read_outcome::output_error:
+      return report_write_error(err);
   }
-  if (outcome == read_outcome::input_error) {
-    write_text(err, "error: cannot read standard input\n");
-  } else if (outcome == read_outcome::no_input) {
-    write_text(err, "error: input ended before ");
-    write_text(err, name);
-    write_text(err, " was entered\n");
-  } else {
-    write_text(err, "error: ");
-    write_text(err, name);
-    write_text(err, outcome == read_outcome::out_of_range
-                        ? " is out of range (-2147483648 to 2147483647)\n"
-                        : " is not a number\n");
-  }
-  flush(err);
+  // Not reached: the switch names every outcome, and the compiler says so
+  // when one is added.
   return exit_failure;
 }
 
@@ -48,15 +68,15 @@ int run_dialogue(input_stream& in, output_stream& out, output_stream& err) {
   operand b = 0;
 
   write_text(out, "input a \n");
-  if (const read_outcome outcome = read_number(in, a);
-      outcome != read_outcome::number) {
-    return report_read_error(err, outcome, "a");
+  if (const int status = status_of_read(err, read_number(in, a), "a");
+      status != exit_success) {
+    return status;
   }
 
   write_text(out, "input b \n");
-  if (const read_outcome outcome = read_number(in, b);
-      outcome != read_outcome::number) {
-    return report_read_error(err, outcome, "b");
+  if (const int status = status_of_read(err, read_number(in, b), "b");
+      status != exit_success) {
+    return status;
   }
 
   const result divisor = common_divisor(a, b);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ const std::string results =
     " ravotelina: 6       \n"
     " sulodarexa: 36        \n";
 
-// A small fixture: the dialogue run on memory streams.
+// A small fixture: the dialogue run on memory streams. Standard error is
+// flushed after every write, as main sets it up.
 class Dialogue : public testing::Test {
  protected:
   int run(const std::string& input) {
@@ -29,7 +31,18 @@ class Dialogue : public testing::Test {
     attach(*in, source);
     attach(*out, out_sink);
     attach(*err, err_sink);
+    err->flush_after_write = true;
     return run_dialogue(*in, *out, *err);
+  }
+
+  // Starts again with new streams, a new source and new sinks.
+  void reset() {
+    in = std::make_unique<input_stream>();
+    out = std::make_unique<output_stream>();
+    err = std::make_unique<output_stream>();
+    source = memory_source{};
+    out_sink = memory_sink{};
+    err_sink = memory_sink{};
   }
 
   memory_source source;
@@ -58,14 +71,9 @@ TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
   const std::string full = prompt_a + prompt_b + results;
   for (std::size_t capacity = 0; capacity < full.size(); ++capacity) {
     SCOPED_TRACE("capacity " + std::to_string(capacity));
-    in = std::make_unique<input_stream>();
-    out = std::make_unique<output_stream>();
-    err = std::make_unique<output_stream>();
-    source = memory_source{};
+    reset();
     source.chunk = 3;
-    out_sink = memory_sink{};
     out_sink.capacity = capacity;
-    err_sink = memory_sink{};
     out->flush_after_write = capacity % 2 == 0;  // as a console and as a file
 
     EXPECT_EQ(run("12\n18\nx\n"), exit_failure);
@@ -75,11 +83,81 @@ TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
   }
 }
 
-TEST_F(Dialogue, ReportsAnUnreadableInput) {
-  source.error_at_end = true;
-  EXPECT_EQ(run("12\n"), exit_failure);
+// Each error line goes out whole, in one write.
+TEST_F(Dialogue, ReportsEachFailureInOneLineAndOneWrite) {
+  const struct {
+    const char* input;
+    bool error_at_end;
+    std::string out;
+    const char* err;
+  } rows[] = {
+      {"abc", false, prompt_a, "error: a is not a number\n"},
+      {" \n", false, prompt_a, "error: input ended before a was entered\n"},
+      {"-2147483649", false, prompt_a,
+       "error: a is out of range (-2147483648 to 2147483647)\n"},
+      {"5 -", false, prompt_a + prompt_b, "error: b is not a number\n"},
+      {"5", false, prompt_a + prompt_b,
+       "error: input ended before b was entered\n"},
+      {"5 0x100000000", false, prompt_a + prompt_b,
+       "error: b is out of range (-2147483648 to 2147483647)\n"},
+      {"12\n", true, prompt_a + prompt_b,
+       "error: cannot read standard input\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.input);
+    reset();
+    source.error_at_end = row.error_at_end;
+    EXPECT_EQ(run(row.input), exit_failure);
+    EXPECT_EQ(out_sink.bytes, row.out);
+    EXPECT_EQ(err_sink.bytes, row.err);
+    EXPECT_EQ(err_sink.writes, 1U);
+  }
+}
+
+// A Ctrl-Z ends the input for good: what a console delivers after it, in a
+// later read, is never taken.
+TEST_F(Dialogue, TakesNothingAfterControlZFromLaterReads) {
+  source.chunk = 1;
+  EXPECT_EQ(run("12\x1a"
+                "18\n"),
+            exit_failure);
   EXPECT_EQ(out_sink.bytes, prompt_a + prompt_b);
-  EXPECT_EQ(err_sink.bytes, "error: cannot read standard input\n");
+  EXPECT_EQ(err_sink.bytes, "error: input ended before b was entered\n");
+  EXPECT_EQ(source.offset, 3U) << "nothing was read after the Ctrl-Z";
+}
+
+// The closing pause ends the run with success whatever ends it: a number, a
+// word, a bad number, the end of the input or an error reading it. (An error
+// right after the digits of b is an error reading b.)
+TEST_F(Dialogue, EndsWithSuccessWhateverEndsThePause) {
+  const struct {
+    const char* input;
+    bool error_at_end;
+  } rows[] = {
+      {"12 18 5", false},
+      {"12 18 word", false},
+      {"12 18 -", false},
+      {"12 18 99999999999", false},
+      {"12 18", false},
+      {"12 18\n\n \n", false},
+      {"12 18\x1a"
+       "5",
+       false},
+      {"12 18 ", true},
+      {"12 18\n\n", true},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message()
+                 << row.input << (row.error_at_end ? ", then an error" : ""));
+    for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
+      reset();
+      source.error_at_end = row.error_at_end;
+      source.chunk = chunk;
+      EXPECT_EQ(run(row.input), exit_success);
+      EXPECT_EQ(out_sink.bytes, prompt_a + prompt_b + results);
+      EXPECT_EQ(err_sink.bytes, "");
+    }
+  }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@ struct transcript {
   int status = -1;
   std::string out;
   std::string err;
+  std::size_t error_writes = 0;
 };
 
 transcript run(std::string_view input, std::size_t chunk) {
@@ -48,23 +49,34 @@ transcript run(std::string_view input, std::size_t chunk) {
   attach(*in, source);
   attach(*out, out_sink);
   attach(*err, err_sink);
+  err->flush_after_write = true;  // as standard error is
   transcript result;
   result.status = run_dialogue(*in, *out, *err);
   result.out = out_sink.bytes;
   result.err = err_sink.bytes;
+  result.error_writes = err_sink.writes;
   return result;
 }
 
+// The line the dialogue must write when operand `name` was read with
+// `outcome`: none when it was a number.
 std::string error_line(read_outcome outcome, const std::string& name) {
   switch (outcome) {
+    case read_outcome::number:
+      return "";
+    case read_outcome::not_a_number:
+      return "error: " + name + " is not a number\n";
     case read_outcome::no_input:
       return "error: input ended before " + name + " was entered\n";
     case read_outcome::out_of_range:
       return "error: " + name +
              " is out of range (-2147483648 to 2147483647)\n";
-    default:
-      return "error: " + name + " is not a number\n";
+    case read_outcome::input_error:
+      return "error: cannot read standard input\n";
+    case read_outcome::output_error:
+      return "error: cannot write to standard output\n";
   }
+  std::abort();  // The switch names every outcome.
 }
 
 // Reads a non-negative decimal number written at `text[at]` up to `end`.
@@ -147,6 +159,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     require(whole.status == exit_success && whole.err.empty());
     check_results(a, b, whole);
   }
+
+  // An error line goes out in one write.
+  require(whole.error_writes == (whole.err.empty() ? 0 : 1));
 
   // Input that arrives a byte at a time gives the same dialogue.
   const transcript trickled = run(input, 1);
