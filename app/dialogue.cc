@@ -57,7 +57,7 @@ int status_of_read(output_stream& err, read_outcome outcome,
   }
   // Not reached: the switch names every outcome, and the compiler says so
   // when one is added.
-  return exit_failure;
+  return exit_failure;  // GCOVR_EXCL_LINE
 }
 
 }  // namespace

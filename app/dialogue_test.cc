@@ -20,6 +20,7 @@ const std::string prompt_b = "input b \n";
 const std::string results =
     " ravotelina: 6       \n"
     " sulodarexa: 36        \n";
+const std::string whole_dialogue = prompt_a + prompt_b + results;
 
 // A small fixture: the dialogue run on memory streams. Standard error is
 // flushed after every write, as main sets it up.
@@ -154,7 +155,7 @@ TEST_F(Dialogue, EndsWithSuccessWhateverEndsThePause) {
       source.error_at_end = row.error_at_end;
       source.chunk = chunk;
       EXPECT_EQ(run(row.input), exit_success);
-      EXPECT_EQ(out_sink.bytes, prompt_a + prompt_b + results);
+      EXPECT_EQ(out_sink.bytes, whole_dialogue);
       EXPECT_EQ(err_sink.bytes, "");
     }
   }

@@ -148,11 +148,14 @@ std::vector<number_row> digit_edge_rows() {
   std::vector<number_row> rows;
   for (int offset = 0; offset < 6; ++offset) {
     for (const char first : {'A', 'a'}) {
-      const std::string letter(1, static_cast<char>(first + offset));
+      std::string letter(1, static_cast<char>(first + offset));
       const operand value = 10 + offset;
       rows.push_back({"0x" + letter, number, value, "", none});
-      rows.push_back({"0X1" + letter + "z", number, 16 + value, "z", none});
-      rows.push_back({"-0x" + letter + letter, number, -17 * value, "", none});
+      rows.push_back(
+          {"0X1" + letter.append("z"), number, 16 + value, "z", none});
+      letter.pop_back();
+      rows.push_back(
+          {"-0x" + std::string(2, letter[0]), number, -17 * value, "", none});
       // Not a digit of a decimal or an octal number.
       rows.push_back({letter, not_a_number, untouched, letter, failed});
       rows.push_back({"1" + letter, number, 1, letter, none});

@@ -53,8 +53,8 @@ struct exact_bytes {
       : size(text.size()), bytes(std::make_unique<char[]>(text.size())) {
     std::memcpy(bytes.get(), text.data(), size);
   }
-  const char* begin() const { return bytes.get(); }
-  const char* end() const { return bytes.get() + size; }
+  [[nodiscard]] const char* begin() const { return bytes.get(); }
+  [[nodiscard]] const char* end() const { return bytes.get() + size; }
 
   std::size_t size;
   std::unique_ptr<char[]> bytes;
@@ -101,7 +101,8 @@ TEST(SkipWhitespaceBlocks, StopsAtTheBlockThatHoldsOtherBytes) {
 }
 
 TEST(SkipWhitespaceBlocks, TakesEveryWholeBlockOfWhitespace) {
-  for (std::size_t size = 16; size <= 6 * 16; ++size) {
+  constexpr std::size_t longest = std::size_t{6} * 16;
+  for (std::size_t size = 16; size <= longest; ++size) {
     const exact_bytes run(blank_run(size));
     ASSERT_EQ(skip_whitespace_blocks(run.begin(), run.end()) - run.begin(),
               static_cast<std::ptrdiff_t>(size / 16 * 16))

@@ -2,15 +2,23 @@
 // SPDX-License-Identifier: MIT
 
 // The program as a person meets it: input typed a line at a time while the
-// program runs, through pipes held open and at a real pseudo-terminal. What
-// matters is what has been shown at the moment the program waits.
+// program runs, through pipes held open and at a real pseudo-terminal, which
+// Wine turns into a Windows console. What matters is what is shown at the
+// moment the program waits: on a terminal, both the bytes that arrive and
+// the screen a terminal emulator draws from them.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <ostream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/program.h"
+#include "tests/e2e/screen.h"
 
 namespace gcdlcm::e2e {
 namespace {
@@ -30,67 +38,147 @@ enum class connection { pipes, terminal };
 
 class Interactive : public testing::TestWithParam<connection> {
  protected:
-  void SetUp() override {
-    if (GetParam() == connection::terminal) {
-      if (is_emulated()) {
-        GTEST_SKIP() << "the terminal is tested on the native program";
-      }
-      running = start_on_terminal();
-    } else {
-      running = start_with_pipes();
-    }
-  }
-
   void TearDown() override {
     if (running.pid > 0) {
       wait_for_exit(running, 1ms);
     }
   }
 
-  // Types `text`; a terminal echoes it.
-  void enter(const std::string& text) {
-    type(running, text);
-    if (GetParam() == connection::terminal) {
-      echo += text;
+  [[nodiscard]] static bool on_terminal() {
+    return GetParam() == connection::terminal;
+  }
+
+  void start(const terminal_options& options = {}) {
+    running = on_terminal() ? start_on_terminal(options) : start_with_pipes();
+  }
+
+  // Types `text`, with "\n" for Enter; a terminal echoes it.
+  void enter(const std::string& text) { press(text, text); }
+
+  // Types `keys`, with "\n" for Enter, which a terminal shows as `echo`.
+  void press(const std::string& keys, const std::string& echo) {
+    std::string typed = keys;
+    if (on_terminal()) {
+      // Enter sends a carriage return, at a Unix terminal and a console.
+      for (char& key : typed) {
+        key = key == '\n' ? '\r' : key;
+      }
+      pending_echo += echo;
+    }
+    type(running, typed);
+  }
+
+  // Ends the input as a person at this connection does: a closed pipe,
+  // Ctrl-D at a Unix terminal, Ctrl-Z and Enter at a Windows console.
+  void end_the_input() {
+    end_input(running);
+    if (on_terminal() && is_emulated()) {
+      pending_echo += "^Z\n";
     }
   }
 
-  // Returns what a person sees of `output` after what they typed: a terminal
-  // ends each line with CR LF.
-  std::string shown(const std::string& output) {
-    std::string text = echo + output;
-    echo.clear();
-    return GetParam() == connection::pipes ? platform_lines(text)
-                                           : crlf_lines(text);
-  }
-
-  // Checks that exactly `output` is shown and the program then waits.
+  // Checks that exactly `output` is shown after what was typed, and that the
+  // program then waits.
   void expect_waiting_after(const std::string& output) {
-    const std::string expected = shown(output);
-    EXPECT_EQ(read_output(running, expected.size(), arrival_limit), expected);
-    EXPECT_TRUE(is_waiting(running, quiet_time)) << "it should wait for input";
+    expect_shown(echo_and(output));
+    EXPECT_TRUE(waits()) << "it should wait for input";
   }
 
   // Checks that the program ends by itself with `status`, showing `output`
   // and writing `error` to standard error (on a terminal, shown as well).
   void expect_exit(int status, const std::string& output,
                    const std::string& error) {
-    const std::size_t start = running.seen.size();
+    const std::string text = echo_and(output + (on_terminal() ? error : ""));
     EXPECT_EQ(wait_for_exit(running, arrival_limit), status);
-    if (GetParam() == connection::terminal) {
-      EXPECT_EQ(running.seen.substr(start), shown(output + error));
-    } else {
-      EXPECT_EQ(running.seen.substr(start), shown(output));
+    if (!on_terminal()) {
+      EXPECT_EQ(running.seen.substr(checked), platform_lines(output));
       EXPECT_EQ(running.seen_error, platform_lines(error));
+      return;
     }
-    running.pid = -1;
+    if (!is_emulated()) {
+      EXPECT_EQ(running.seen.substr(checked), crlf_lines(text));
+    }
+    EXPECT_EQ(screen_now(), expected_screen()) << shown(expected_screen());
   }
 
   session running;
-  std::string echo;
+
+ private:
+  // Returns true when the program shows nothing more and does not end within
+  // the quiet time. Wine's console sends bytes that change nothing on the
+  // screen (the cursor is hidden and shown again), so there the screen is
+  // what must stay the same.
+  bool waits() {
+    if (!on_terminal() || !is_emulated()) {
+      return is_waiting(running, quiet_time);
+    }
+    const std::vector<std::string> before = screen_now();
+    const bool changed = read_output_until(
+        running, quiet_time,
+        [&](const std::string&) { return screen_now() != before; });
+    return !changed && is_running(running);
+  }
+
+  // Adds what was typed since the last check, and then `output`, to what
+  // the whole session has shown, and returns both.
+  std::string echo_and(const std::string& output) {
+    std::string text = pending_echo + output;
+    pending_echo.clear();
+    transcript += text;
+    return text;
+  }
+
+  // Reads output until exactly `text` more has been shown.
+  void expect_shown(const std::string& text) {
+    if (!on_terminal() || !is_emulated()) {
+      // Through pipes the program's own line ends arrive; a terminal ends
+      // each line with CR LF.
+      const std::string expected =
+          on_terminal() ? crlf_lines(text) : platform_lines(text);
+      read_output_until(running, arrival_limit, [&](const std::string& seen) {
+        return seen.size() >= checked + expected.size();
+      });
+      EXPECT_EQ(running.seen.substr(checked), expected);
+      checked = running.seen.size();
+    }
+    if (!on_terminal()) {
+      return;
+    }
+    // Wine's console draws with escape sequences, so only the screen can
+    // be compared; it is compared natively too, trailing spaces included.
+    const std::vector<std::string> expected = expected_screen();
+    read_output_until(running, arrival_limit, [&](const std::string&) {
+      return screen_now() == expected;
+    });
+    EXPECT_EQ(screen_now(), expected) << "expected the screen\n"
+                                      << shown(expected) << "but it shows\n"
+                                      << shown(screen_now());
+    checked = running.seen.size();
+  }
+
+  // What the screen shows of all the output so far.
+  std::vector<std::string> screen_now() {
+    drawn.feed(running.seen.substr(fed));
+    fed = running.seen.size();
+    return drawn.rows();
+  }
+
+  // A Windows console draws trailing spaces as erased cells, which look
+  // the same as spaces but are not written ones.
+  [[nodiscard]] std::vector<std::string> expected_screen() const {
+    const std::vector<std::string> rows = rows_of(transcript);
+    return is_emulated() ? without_trailing_spaces(rows) : rows;
+  }
+
+  std::string pending_echo;
+  std::string transcript;
+  std::size_t checked = 0;  // How much of the output has been compared.
+  screen drawn;
+  std::size_t fed = 0;
 };
 
 TEST_P(Interactive, ShowsEachPromptAndResultBeforeWaiting) {
+  start();
   expect_waiting_after("input a \n");
   enter("12\n");
   expect_waiting_after("input b \n");
@@ -104,20 +192,23 @@ TEST_P(Interactive, ShowsEachPromptAndResultBeforeWaiting) {
 }
 
 TEST_P(Interactive, TakesBothOperandsFromOneLine) {
+  start();
   expect_waiting_after("input a \n");
   enter("12 18\n");
   expect_waiting_after("input b \n" + results);
-  end_input(running);
+  end_the_input();
   expect_exit(0, "", "");
 }
 
 TEST_P(Interactive, EndsWithoutWaitingWhenAThirdNumberWasTyped) {
+  start();
   expect_waiting_after("input a \n");
   enter("12 18 5\n");
   expect_exit(0, "input b \n" + results, "");
 }
 
 TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
+  start();
   expect_waiting_after("input a \n");
   enter("12\n");
   expect_waiting_after("input b \n");
@@ -125,14 +216,128 @@ TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
   expect_exit(1, "", "error: b is not a number\n");
 }
 
+// Ctrl-Z ends the input, and what is typed after it is never taken, though
+// it arrives in a later read. At a terminal Ctrl-Z is typed as a key, with
+// the terminal's suspend key turned off, as a Windows console has none.
+TEST_P(Interactive, ControlZEndsTheInputForGood) {
+  terminal_options options;
+  options.suspend_key = false;
+  start(options);
+  expect_waiting_after("input a \n");
+  if (on_terminal()) {
+    press("12\x1a\n", "12^Z\n");
+  } else {
+    enter("12");
+    expect_waiting_after("");
+    enter("\x1a");
+  }
+  // A program that read on after the Ctrl-Z would wait for more, here.
+  const bool ended = ends_within(running, 5s);
+  EXPECT_TRUE(ended) << "it read on after Ctrl-Z";
+  if (!ended) {
+    type(running, on_terminal() ? "18 x\r" : "18 x\n");
+  }
+  expect_exit(1, "input b \n", "error: input ended before b was entered\n");
+}
+
 std::string name_of(const testing::TestParamInfo<connection>& param) {
   return param.param == connection::pipes ? "Pipes" : "Terminal";
+}
+
+void PrintTo(connection to, std::ostream* out) {
+  *out << (to == connection::pipes ? "pipes" : "a terminal");
 }
 
 INSTANTIATE_TEST_SUITE_P(Connections, Interactive,
                          testing::Values(connection::pipes,
                                          connection::terminal),
                          name_of);
+
+// Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
+// Windows console, where it is no number.
+TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
+  session running = start_on_terminal();
+  ASSERT_TRUE(read_output_until(running, arrival_limit, [](const auto& seen) {
+    screen drawn;
+    drawn.feed(seen);
+    return !drawn.rows().empty();
+  })) << "no prompt";
+  type(running, is_emulated() ? "\x04\r" : "\x04");
+  EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
+  screen final_screen;
+  final_screen.feed(running.seen);
+  const std::vector<std::string> expected =
+      is_emulated()
+          ? std::vector<std::string>{"input a", "^D",
+                                     "error: a is not a number"}
+          : std::vector<std::string>{"input a ",
+                                     "error: input ended before a was entered"};
+  EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
+}
+
+// The bytes of each write(2) to standard output, as strace saw them.
+std::vector<std::string> writes_to_standard_output(const std::string& log) {
+  std::ifstream lines(log);
+  const std::regex call(R"re(write\(1, "((?:\\x[0-9a-f]{2})*)")re");
+  std::vector<std::string> writes;
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (!std::regex_search(line, match, call)) {
+      continue;
+    }
+    std::string bytes;
+    const std::string hex = match[1];
+    for (std::size_t at = 0; at + 4 <= hex.size(); at += 4) {
+      bytes += static_cast<char>(std::stoi(hex.substr(at + 2, 2), nullptr, 16));
+    }
+    writes.push_back(bytes);
+  }
+  return writes;
+}
+
+// Output to a console is flushed after every write; output to a pipe only
+// before each read and at the end. The flush before each read makes the
+// bytes the same either way, so the write calls themselves are counted.
+TEST(ConsoleRule, FlushesAfterEachWriteOnlyAtAConsole) {
+  if (is_emulated()) {
+    GTEST_SKIP() << "strace sees Wine's own calls, not the program's";
+  }
+  const std::string log = testing::TempDir() + "gcdlcm-strace.log";
+  // LeakSanitizer cannot run under a tracer; the other tests look for leaks.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::vector<std::string> tracer = {"env",
+                                           std::string("ASAN_OPTIONS=") +
+                                               (sanitizer ? sanitizer : "") +
+                                               ":detect_leaks=0",
+                                           "strace",
+                                           "-qq",
+                                           "-o",
+                                           log,
+                                           "-e",
+                                           "trace=write",
+                                           "-xx",
+                                           "-s",
+                                           "4096"};
+
+  terminal_options options;
+  options.wrapper = tracer;
+  session running = start_on_terminal(options);
+  type(running, "12 18 x\r");
+  ASSERT_EQ(wait_for_exit(running, arrival_limit), 0)
+      << "strace must be installed, and allowed to trace: " << running.seen;
+  const std::vector<std::string> at_terminal = {
+      "input a \n",    "input b \n", " ravotelina: ", "6", "       \n",
+      " sulodarexa: ", "36",         "        \n"};
+  EXPECT_EQ(writes_to_standard_output(log), at_terminal);
+
+  const run_result result =
+      run_program("12 18 x\n", output_to::pipe, {}, tracer);
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::vector<std::string> at_pipe = {"input a \n", "input b \n",
+                                            results};
+  EXPECT_EQ(writes_to_standard_output(log), at_pipe);
+  static_cast<void>(std::remove(log.c_str()));
+}
 
 }  // namespace
 }  // namespace gcdlcm::e2e

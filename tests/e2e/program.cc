@@ -7,7 +7,9 @@
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +18,8 @@
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+
+#include "tests/e2e/screen.h"
 
 namespace gcdlcm::e2e {
 namespace {
@@ -26,6 +30,8 @@ using std::chrono::steady_clock;
 // A dialogue under Wine takes a fraction of a second, but a loaded machine
 // may be slow to start a process.
 constexpr milliseconds run_limit{60000};
+// How long Wine's console may take to open.
+constexpr milliseconds console_limit{5000};
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -33,9 +39,9 @@ std::string environment(const char* name) {
 }
 
 // The command line that starts the program under test.
-std::vector<std::string> command_line(
-    const std::vector<std::string>& arguments) {
-  std::vector<std::string> words;
+std::vector<std::string> command_line(const std::vector<std::string>& arguments,
+                                      const std::vector<std::string>& wrapper) {
+  std::vector<std::string> words = wrapper;
   std::istringstream emulator(environment("GCDLCM_EMULATOR"));
   for (std::string word; emulator >> word;) {
     words.push_back(word);
@@ -66,21 +72,14 @@ void check(bool ok, const char* what) {
 }
 
 struct pipe_ends {
-  int read = -1;
-  int write = -1;
+  unique_fd read;
+  unique_fd write;
 };
 
 pipe_ends make_pipe() {
   int ends[2];
   check(::pipe2(ends, O_CLOEXEC) == 0, "pipe2");
-  return {ends[0], ends[1]};
-}
-
-void close_fd(int& fd) {
-  if (fd >= 0) {
-    ::close(fd);
-    fd = -1;
-  }
+  return {unique_fd(ends[0]), unique_fd(ends[1])};
 }
 
 // The harness ignores SIGPIPE, so that a program that stops reading early does
@@ -93,7 +92,8 @@ void ignore_sigpipe_here() {
   static_cast<void>(done);
 }
 
-int spawn(const std::vector<std::string>& arguments, int in, int out, int err) {
+int spawn(const std::vector<std::string>& arguments,
+          const std::vector<std::string>& wrapper, int in, int out, int err) {
   ignore_sigpipe_here();
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -109,7 +109,7 @@ int spawn(const std::vector<std::string>& arguments, int in, int out, int err) {
   posix_spawnattr_setsigdefault(&attributes, &defaults);
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
 
-  std::vector<std::string> words = command_line(arguments);
+  std::vector<std::string> words = command_line(arguments, wrapper);
   std::vector<char*> argv = argv_of(words);
   pid_t pid = -1;
   const int failure =
@@ -166,9 +166,10 @@ bool drain(int fd, std::string& into) {
 // ended, or `deadline` passes. Returns false once the output has ended.
 template <typename Stop>
 bool pump(session& running, steady_clock::time_point deadline, Stop stop) {
-  while (!stop() && (running.output >= 0 || running.error >= 0)) {
+  while (!stop() && (running.output || running.error)) {
     // poll skips the entries whose descriptor is negative.
-    pollfd fds[2] = {{running.output, POLLIN, 0}, {running.error, POLLIN, 0}};
+    pollfd fds[2] = {{running.output.get(), POLLIN, 0},
+                     {running.error.get(), POLLIN, 0}};
     const int ready = ::poll(fds, 2, milliseconds_until(deadline));
     if (ready == 0) {
       break;
@@ -177,17 +178,36 @@ bool pump(session& running, steady_clock::time_point deadline, Stop stop) {
       check(errno == EINTR, "poll");
       continue;
     }
-    if (fds[0].revents != 0 && !drain(running.output, running.seen)) {
-      close_fd(running.output);
+    if (fds[0].revents != 0 && !drain(running.output.get(), running.seen)) {
+      running.output.reset();
     }
-    if (fds[1].revents != 0 && !drain(running.error, running.seen_error)) {
-      close_fd(running.error);
+    if (fds[1].revents != 0 &&
+        !drain(running.error.get(), running.seen_error)) {
+      running.error.reset();
     }
   }
-  return running.output >= 0;
+  return static_cast<bool>(running.output);
 }
 
 }  // namespace
+
+unique_fd& unique_fd::operator=(unique_fd&& other) noexcept {
+  reset(other.release());
+  return *this;
+}
+
+int unique_fd::release() {
+  const int fd = fd_;
+  fd_ = -1;
+  return fd;
+}
+
+void unique_fd::reset(int fd) {
+  if (fd_ >= 0) {
+    ::close(fd_);
+  }
+  fd_ = fd;
+}
 
 std::string crlf_lines(const std::string& text) {
   std::string lines;
@@ -207,81 +227,79 @@ std::string platform_lines(const std::string& text) {
 bool is_emulated() { return !environment("GCDLCM_EMULATOR").empty(); }
 
 run_result run_program(const std::string& input, output_to output,
-                       const std::vector<std::string>& arguments) {
+                       const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& wrapper) {
   pipe_ends in = make_pipe();
   pipe_ends out = make_pipe();
   pipe_ends err = make_pipe();
-  int out_target = out.write;
+  unique_fd out_target = std::move(out.write);
   if (output == output_to::closed_pipe) {
-    close_fd(out.read);
+    out.read.reset();
   } else if (output == output_to::full_device) {
-    out_target = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
-    check(out_target >= 0, "open /dev/full");
-    close_fd(out.write);
-    close_fd(out.read);
+    out_target.reset(::open("/dev/full", O_WRONLY | O_CLOEXEC));
+    check(static_cast<bool>(out_target), "open /dev/full");
+    out.read.reset();
   }
 
-  const int pid = spawn(arguments, in.read, out_target, err.write);
-  close_fd(in.read);
-  close_fd(out.write);
-  close_fd(err.write);
-  if (out_target >= 0 && out_target != out.write) {
-    ::close(out_target);
-  }
+  const int pid = spawn(arguments, wrapper, in.read.get(), out_target.get(),
+                        err.write.get());
+  in.read.reset();
+  out_target.reset();
+  err.write.reset();
 
   const auto deadline = steady_clock::now() + run_limit;
   run_result result;
   std::size_t written = 0;
   if (input.empty()) {
-    close_fd(in.write);
+    in.write.reset();
   } else {
-    ::fcntl(in.write, F_SETFL, O_NONBLOCK);
+    ::fcntl(in.write.get(), F_SETFL, O_NONBLOCK);
   }
-  while ((in.write >= 0 || out.read >= 0 || err.read >= 0) &&
-         steady_clock::now() < deadline) {
-    pollfd fds[3] = {
-        {in.write, POLLOUT, 0}, {out.read, POLLIN, 0}, {err.read, POLLIN, 0}};
+  while ((in.write || out.read || err.read) && steady_clock::now() < deadline) {
+    pollfd fds[3] = {{in.write.get(), POLLOUT, 0},
+                     {out.read.get(), POLLIN, 0},
+                     {err.read.get(), POLLIN, 0}};
     if (::poll(fds, 3, milliseconds_until(deadline)) < 0) {
       check(errno == EINTR, "poll");
       continue;
     }
     if (fds[0].revents != 0) {
-      const ssize_t count =
-          ::write(in.write, input.data() + written, input.size() - written);
+      const ssize_t count = ::write(in.write.get(), input.data() + written,
+                                    input.size() - written);
       if (count > 0) {
         written += static_cast<std::size_t>(count);
       }
       if (written == input.size() || (count < 0 && errno == EPIPE)) {
-        close_fd(in.write);
+        in.write.reset();
       }
     }
-    if (fds[1].revents != 0 && !drain(out.read, result.out)) {
-      close_fd(out.read);
+    if (fds[1].revents != 0 && !drain(out.read.get(), result.out)) {
+      out.read.reset();
     }
-    if (fds[2].revents != 0 && !drain(err.read, result.err)) {
-      close_fd(err.read);
+    if (fds[2].revents != 0 && !drain(err.read.get(), result.err)) {
+      err.read.reset();
     }
   }
-  close_fd(in.write);
-  close_fd(out.read);
-  close_fd(err.read);
+  in.write.reset();
+  out.read.reset();
+  err.read.reset();
   result.status = reap(pid, deadline);
   return result;
 }
 
 int run_program_to_file(const std::string& input, const std::string& path) {
   pipe_ends in = make_pipe();
-  const int file =
-      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  check(file >= 0, "open output file");
-  const int pid = spawn({}, in.read, file, 2);
-  ::close(file);
-  close_fd(in.read);
+  unique_fd file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  check(static_cast<bool>(file), "open output file");
+  const int pid = spawn({}, {}, in.read.get(), file.get(), 2);
+  file.reset();
+  in.read.reset();
   // The program reads all of a short input, so one write cannot block.
-  check(::write(in.write, input.data(), input.size()) ==
+  check(::write(in.write.get(), input.data(), input.size()) ==
             static_cast<ssize_t>(input.size()),
         "write input");
-  close_fd(in.write);
+  in.write.reset();
   return reap(pid, steady_clock::now() + run_limit);
 }
 
@@ -290,24 +308,32 @@ session start_with_pipes() {
   pipe_ends out = make_pipe();
   pipe_ends err = make_pipe();
   session running;
-  running.pid = spawn({}, in.read, out.write, err.write);
-  ::close(in.read);
-  ::close(out.write);
-  ::close(err.write);
-  running.input = in.write;
-  running.output = out.read;
-  running.error = err.read;
+  running.pid = spawn({}, {}, in.read.get(), out.write.get(), err.write.get());
+  running.input = std::move(in.write);
+  running.output = std::move(out.read);
+  running.error = std::move(err.read);
   return running;
 }
 
-session start_on_terminal() {
+session start_on_terminal(const terminal_options& options) {
   ignore_sigpipe_here();
-  std::vector<std::string> words = command_line({});
+  std::vector<std::string> words = command_line({}, options.wrapper);
+  // A Windows console has no job control: under Wine, Ctrl-Z is a key.
+  const bool suspend_key = options.suspend_key && !is_emulated();
+  winsize size{};
+  size.ws_row = screen::height;
+  size.ws_col = screen::width;
   int terminal = -1;
-  const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, &size);
   check(pid >= 0, "forkpty");
   if (pid == 0) {
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+    if (!suspend_key) {
+      termios settings{};
+      ::tcgetattr(0, &settings);
+      settings.c_cc[VSUSP] = _POSIX_VDISABLE;
+      ::tcsetattr(0, TCSANOW, &settings);
+    }
     std::vector<char*> argv = argv_of(words);
     ::execvp(argv[0], argv.data());
     ::_exit(127);
@@ -315,23 +341,57 @@ session start_on_terminal() {
   ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
   session running;
   running.pid = pid;
-  running.input = terminal;
-  running.output = terminal;
+  // Input and output are the one terminal; each end owns a descriptor.
+  running.output = unique_fd(terminal);
+  running.input = unique_fd(::fcntl(terminal, F_DUPFD_CLOEXEC, 0));
+  check(static_cast<bool>(running.input), "dup the terminal");
   running.terminal = true;
   return running;
 }
 
-void type(session& running, const std::string& text) {
-  check(::write(running.input, text.data(), text.size()) ==
-            static_cast<ssize_t>(text.size()),
-        "write to the program");
+namespace {
+
+// Waits until Wine's console has put the terminal into raw mode, where it
+// reads each key itself: until then the terminal's own line editing would
+// take Ctrl-D, and turn Enter into a line feed.
+void wait_for_console(const session& running) {
+  const auto deadline = steady_clock::now() + console_limit;
+  termios settings{};
+  while (::tcgetattr(running.input.get(), &settings) == 0 &&
+         (settings.c_lflag & ICANON) != 0 && steady_clock::now() < deadline) {
+    ::usleep(1000);
+  }
+}
+
+}  // namespace
+
+bool type(session& running, const std::string& text) {
+  if (running.terminal && is_emulated()) {
+    wait_for_console(running);
+  }
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t count = ::write(running.input.get(), text.data() + written,
+                                  text.size() - written);
+    if (count < 0 && errno == EINTR) {
+      continue;
+    }
+    if (count < 0 && (errno == EPIPE || errno == EIO)) {
+      return false;  // The program has closed its input, or ended.
+    }
+    check(count > 0, "write to the program");
+    written += static_cast<std::size_t>(count);
+  }
+  return true;
 }
 
 void end_input(session& running) {
-  if (running.terminal) {
-    type(running, "\x04");  // Ctrl-D at the start of a line.
+  if (!running.terminal) {
+    running.input.reset();
+  } else if (is_emulated()) {
+    type(running, "\x1a\r");  // Ctrl-Z and Enter, at a Windows console.
   } else {
-    close_fd(running.input);
+    type(running, "\x04");  // Ctrl-D at the start of a line.
   }
 }
 
@@ -341,6 +401,11 @@ std::string read_output(session& running, std::size_t expected,
   pump(running, steady_clock::now() + limit,
        [&] { return running.seen.size() >= start + expected; });
   return running.seen.substr(start);
+}
+
+bool is_running(session& running) {
+  int wait_status = 0;
+  return running.output && ::waitpid(running.pid, &wait_status, WNOHANG) == 0;
 }
 
 bool is_waiting(session& running, milliseconds quiet) {
@@ -356,15 +421,28 @@ bool is_waiting(session& running, milliseconds quiet) {
          ::waitpid(running.pid, &wait_status, WNOHANG) == 0;
 }
 
+bool read_output_until(session& running, milliseconds limit,
+                       const std::function<bool(const std::string&)>& done) {
+  bool holds = done(running.seen);
+  pump(running, steady_clock::now() + limit, [&] {
+    holds = holds || done(running.seen);
+    return holds;
+  });
+  return holds;
+}
+
+bool ends_within(session& running, milliseconds limit) {
+  return !pump(running, steady_clock::now() + limit, [] { return false; });
+}
+
 int wait_for_exit(session& running, milliseconds limit) {
   const auto deadline = steady_clock::now() + limit;
   pump(running, deadline, [] { return false; });
   const int status = reap(running.pid, deadline);
-  if (running.input != running.output) {
-    close_fd(running.input);
-  }
-  close_fd(running.output);
-  close_fd(running.error);
+  running.pid = -1;
+  running.input.reset();
+  running.output.reset();
+  running.error.reset();
   return status;
 }
 

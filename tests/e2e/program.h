@@ -5,6 +5,7 @@
 #define GCDLCM_TESTS_E2E_PROGRAM_H_
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,28 @@
 // and GCDLCM_LINE_END=crlf says that it writes CR LF line ends.
 
 namespace gcdlcm::e2e {
+
+/// A file descriptor with one owner, which closes it exactly once.
+class unique_fd {
+ public:
+  unique_fd() = default;
+  explicit unique_fd(int fd) : fd_(fd) {}
+  unique_fd(unique_fd&& other) noexcept : fd_(other.release()) {}
+  unique_fd& operator=(unique_fd&& other) noexcept;
+  ~unique_fd() { reset(); }
+  unique_fd(const unique_fd&) = delete;
+  unique_fd& operator=(const unique_fd&) = delete;
+
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  /// Gives up ownership and returns the descriptor.
+  int release();
+  /// Closes the descriptor it owns, if any, and takes `fd` instead.
+  void reset(int fd = -1);
+
+ private:
+  int fd_ = -1;
+};
 
 /// Returns `text` with each line feed preceded by a carriage return.
 std::string crlf_lines(const std::string& text);
@@ -46,10 +69,12 @@ enum class output_to {
 };
 
 /// Runs the program with `input` on standard input, closed after it, and the
-/// given arguments, and returns what it wrote and its exit status.
+/// given arguments, and returns what it wrote and its exit status. The words
+/// of `wrapper`, when there are any, start the program, as a tracer does.
 run_result run_program(const std::string& input,
                        output_to output = output_to::pipe,
-                       const std::vector<std::string>& arguments = {});
+                       const std::vector<std::string>& arguments = {},
+                       const std::vector<std::string>& wrapper = {});
 
 /// Runs the program with `input` on standard input and its standard output
 /// sent to the file at `path`.
@@ -58,10 +83,10 @@ int run_program_to_file(const std::string& input, const std::string& path);
 /// A program that is still running, with its input held open.
 struct session {
   int pid = -1;
-  int input = -1;   // Writing end of standard input.
-  int output = -1;  // Reading end of standard output (and, on a terminal,
-                    // of standard error).
-  int error = -1;   // Reading end of standard error, when it is a pipe.
+  unique_fd input;   // Writing end of standard input, or the terminal.
+  unique_fd output;  // Reading end of standard output (and, on a terminal,
+                     // of standard error).
+  unique_fd error;   // Reading end of standard error, when it is a pipe.
   bool terminal = false;
   std::string seen;  // All output read so far.
   std::string seen_error;
@@ -70,12 +95,25 @@ struct session {
 /// Starts the program with pipes for its three standard streams.
 session start_with_pipes();
 
-/// Starts the program on a new pseudo-terminal, as a person at a console
-/// would: the terminal echoes what is typed and ends lines with CR LF.
-session start_on_terminal();
+/// How the pseudo-terminal of a session is set up.
+struct terminal_options {
+  /// Whether Ctrl-Z suspends the program, as at a Unix terminal. Without it
+  /// Ctrl-Z is typed like any key, as at a Windows console.
+  bool suspend_key = true;
+  /// Words that start the program, as a tracer does.
+  std::vector<std::string> wrapper;
+};
 
-/// Sends `text` as if typed.
-void type(session& running, const std::string& text);
+/// Starts the program on a new pseudo-terminal, as a person at a console
+/// would: the terminal echoes what is typed and ends lines with CR LF. Under
+/// Wine, the terminal becomes a Windows console.
+session start_on_terminal(const terminal_options& options = {});
+
+/// Sends `text` as if typed. Returns false when the program no longer reads
+/// its input. At a Windows console under Wine, it first waits until the
+/// console has taken over the terminal's keys, as a person waits for a
+/// window to open.
+bool type(session& running, const std::string& text);
 
 /// Closes the program's standard input, as Ctrl-D at a terminal does.
 void end_input(session& running);
@@ -85,9 +123,21 @@ void end_input(session& running);
 std::string read_output(session& running, std::size_t expected,
                         std::chrono::milliseconds limit);
 
+/// Reads output until `done` holds for all the output so far, the output
+/// ends, or `limit` passes. Returns whether `done` holds.
+bool read_output_until(session& running, std::chrono::milliseconds limit,
+                       const std::function<bool(const std::string&)>& done);
+
+/// Returns true while the program runs and its output is open.
+bool is_running(session& running);
+
 /// Returns true when the program neither writes anything nor ends within
 /// `quiet`: it is waiting for input.
 bool is_waiting(session& running, std::chrono::milliseconds quiet);
+
+/// Reads output until it ends, as it does when the program ends, or `limit`
+/// passes. Returns true when it ended.
+bool ends_within(session& running, std::chrono::milliseconds limit);
 
 /// Waits for the program to end and returns its exit status (-1 when it did
 /// not end within `limit` and was killed). Reads what remains of its output.
