@@ -305,19 +305,19 @@ TEST(ConsoleRule, FlushesAfterEachWriteOnlyAtAConsole) {
   const std::string log = testing::TempDir() + "gcdlcm-strace.log";
   // LeakSanitizer cannot run under a tracer; the other tests look for leaks.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  const std::vector<std::string> tracer = {"env",
-                                           std::string("ASAN_OPTIONS=") +
-                                               (sanitizer ? sanitizer : "") +
-                                               ":detect_leaks=0",
-                                           "strace",
-                                           "-qq",
-                                           "-o",
-                                           log,
-                                           "-e",
-                                           "trace=write",
-                                           "-xx",
-                                           "-s",
-                                           "4096"};
+  const std::vector<std::string> tracer = {
+      "env",
+      std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
+          ":detect_leaks=0",
+      "strace",
+      "-qq",
+      "-o",
+      log,
+      "-e",
+      "trace=write",
+      "-xx",
+      "-s",
+      "4096"};
 
   terminal_options options;
   options.wrapper = tracer;
