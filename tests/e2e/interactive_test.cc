@@ -232,7 +232,7 @@ TEST_P(Interactive, ControlZEndsTheInputForGood) {
     enter("\x1a");
   }
   // A program that read on after the Ctrl-Z would wait for more, here.
-  const bool ended = ends_within(running, 5s);
+  const bool ended = ends_within(running, 10s);
   EXPECT_TRUE(ended) << "it read on after Ctrl-Z";
   if (!ended) {
     type(running, on_terminal() ? "18 x\r" : "18 x\n");

@@ -12,6 +12,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 namespace gcdlcm::e2e {
 namespace {
 
+using namespace std::chrono_literals;
 using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
@@ -432,7 +434,27 @@ bool read_output_until(session& running, milliseconds limit,
 }
 
 bool ends_within(session& running, milliseconds limit) {
-  return !pump(running, steady_clock::now() + limit, [] { return false; });
+  const auto deadline = steady_clock::now() + limit;
+  // Under Wine, a helper process may hold the terminal open for a while
+  // after the program has gone, so its exit counts as well as the end of
+  // its output. Its status is left to be collected.
+  for (;;) {
+    siginfo_t info{};
+    const bool exited = ::waitid(P_PID, static_cast<id_t>(running.pid), &info,
+                                 WEXITED | WNOHANG | WNOWAIT) == 0 &&
+                        info.si_pid == running.pid;
+    if (exited) {
+      return true;
+    }
+    const auto now = steady_clock::now();
+    if (now >= deadline) {
+      return false;
+    }
+    const auto slice = std::min<steady_clock::duration>(deadline - now, 20ms);
+    if (!pump(running, now + slice, [] { return false; })) {
+      return true;
+    }
+  }
 }
 
 int wait_for_exit(session& running, milliseconds limit) {

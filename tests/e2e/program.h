@@ -135,8 +135,8 @@ bool is_running(session& running);
 /// `quiet`: it is waiting for input.
 bool is_waiting(session& running, std::chrono::milliseconds quiet);
 
-/// Reads output until it ends, as it does when the program ends, or `limit`
-/// passes. Returns true when it ended.
+/// Reads output until the program ends, or its output does, or `limit`
+/// passes. Returns true when one of them ended.
 bool ends_within(session& running, std::chrono::milliseconds limit);
 
 /// Waits for the program to end and returns its exit status (-1 when it did
