@@ -164,6 +164,15 @@ bool drain(int fd, std::string& into) {
   return count < 0 && (errno == EINTR || errno == EAGAIN);
 }
 
+// Returns true once the program has ended, leaving its status to be
+// collected by reap(): a waitpid() here would take the status with it.
+bool has_exited(const session& running) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(running.pid), &info,
+                  WEXITED | WNOHANG | WNOWAIT) == 0 &&
+         info.si_pid == running.pid;
+}
+
 // Reads from the session's output and error until `stop` says so, both have
 // ended, or `deadline` passes. Returns false once the output has ended.
 template <typename Stop>
@@ -397,17 +406,8 @@ void end_input(session& running) {
   }
 }
 
-std::string read_output(session& running, std::size_t expected,
-                        milliseconds limit) {
-  const std::size_t start = running.seen.size();
-  pump(running, steady_clock::now() + limit,
-       [&] { return running.seen.size() >= start + expected; });
-  return running.seen.substr(start);
-}
-
 bool is_running(session& running) {
-  int wait_status = 0;
-  return running.output && ::waitpid(running.pid, &wait_status, WNOHANG) == 0;
+  return running.output && !has_exited(running);
 }
 
 bool is_waiting(session& running, milliseconds quiet) {
@@ -417,10 +417,8 @@ bool is_waiting(session& running, milliseconds quiet) {
     return running.seen.size() != seen ||
            running.seen_error.size() != seen_error;
   });
-  int wait_status = 0;
   return open && running.seen.size() == seen &&
-         running.seen_error.size() == seen_error &&
-         ::waitpid(running.pid, &wait_status, WNOHANG) == 0;
+         running.seen_error.size() == seen_error && !has_exited(running);
 }
 
 bool read_output_until(session& running, milliseconds limit,
@@ -437,13 +435,9 @@ bool ends_within(session& running, milliseconds limit) {
   const auto deadline = steady_clock::now() + limit;
   // Under Wine, a helper process may hold the terminal open for a while
   // after the program has gone, so its exit counts as well as the end of
-  // its output. Its status is left to be collected.
+  // its output.
   for (;;) {
-    siginfo_t info{};
-    const bool exited = ::waitid(P_PID, static_cast<id_t>(running.pid), &info,
-                                 WEXITED | WNOHANG | WNOWAIT) == 0 &&
-                        info.si_pid == running.pid;
-    if (exited) {
+    if (has_exited(running)) {
       return true;
     }
     const auto now = steady_clock::now();

@@ -118,11 +118,6 @@ bool type(session& running, const std::string& text);
 /// Closes the program's standard input, as Ctrl-D at a terminal does.
 void end_input(session& running);
 
-/// Reads output until `expected` more bytes have arrived or `limit` passes,
-/// and returns the bytes that arrived.
-std::string read_output(session& running, std::size_t expected,
-                        std::chrono::milliseconds limit);
-
 /// Reads output until `done` holds for all the output so far, the output
 /// ends, or `limit` passes. Returns whether `done` holds.
 bool read_output_until(session& running, std::chrono::milliseconds limit,
