@@ -60,17 +60,16 @@ TEST_F(Dialogue, ShowsEachPromptAndTheResultsBeforeWaiting) {
   source.chunk = 3;
   EXPECT_EQ(run("12\n18\nx\n"), exit_success);
   const std::vector<std::string> expected = {prompt_a, prompt_a + prompt_b,
-                                             prompt_a + prompt_b + results};
+                                             whole_dialogue};
   EXPECT_EQ(source.observed_at_read, expected);
-  EXPECT_EQ(out_sink.bytes, prompt_a + prompt_b + results);
+  EXPECT_EQ(out_sink.bytes, whole_dialogue);
   EXPECT_EQ(err_sink.bytes, "");
 }
 
 // Output cut off at any byte, as on a full disk, is reported, and the program
 // then stops without waiting for more input.
 TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
-  const std::string full = prompt_a + prompt_b + results;
-  for (std::size_t capacity = 0; capacity < full.size(); ++capacity) {
+  for (std::size_t capacity = 0; capacity < whole_dialogue.size(); ++capacity) {
     SCOPED_TRACE("capacity " + std::to_string(capacity));
     reset();
     source.chunk = 3;
@@ -79,7 +78,7 @@ TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
 
     EXPECT_EQ(run("12\n18\nx\n"), exit_failure);
     EXPECT_EQ(err_sink.bytes, "error: cannot write to standard output\n");
-    EXPECT_EQ(out_sink.bytes, full.substr(0, capacity));
+    EXPECT_EQ(out_sink.bytes, whole_dialogue.substr(0, capacity));
     EXPECT_LE(source.offset, 9U) << "no read after the closing pause";
   }
 }

@@ -11,9 +11,8 @@ if(WIN32)
   # A person on Windows reads text files with CR LF line ends.
   configure_file(${PROJECT_SOURCE_DIR}/docs/README-windows.txt.in
                  ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
-  file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
-  string(REPLACE "\n" "\r\n" licence_text "${licence_text}")
-  file(WRITE ${PROJECT_BINARY_DIR}/LICENSE.txt "${licence_text}")
+  configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt
+                 @ONLY NEWLINE_STYLE CRLF)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
           DESTINATION . COMPONENT documents)
 else()
@@ -24,6 +23,9 @@ else()
                  ${PROJECT_BINARY_DIR}/gcdlcm.1 @ONLY)
   # The Debian package's copyright file, in the machine-readable format, with
   # the licence text as its last paragraph.
+  # Read here, the licence makes the build configure again when it changes.
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+               ${PROJECT_SOURCE_DIR}/LICENSE)
   file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
   string(REGEX REPLACE "^MIT License\n\n[^\n]*\n\n" "" licence_text
          "${licence_text}")
