@@ -8,9 +8,10 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "app/write.h"
 #include "arith/divisor.h"
+#include "arith/operand.h"
 #include "console/number.h"
+#include "console/write.h"
 
 namespace gcdlcm {
 namespace {
@@ -31,6 +32,10 @@ int report(output_stream& err, std::initializer_list<std::string_view> pieces) {
   return exit_failure;
 }
 
+// The range of an operand, as the error line names it.
+constexpr decimal_text lowest_text(lowest_operand);
+constexpr decimal_text highest_text(highest_operand);
+
 int report_write_error(output_stream& err) {
   return report(err, {"error: cannot write to standard output\n"});
 }
@@ -48,8 +53,9 @@ int status_of_read(output_stream& err, read_outcome outcome,
       return report(err,
                     {"error: input ended before ", name, " was entered\n"});
     case read_outcome::out_of_range:
-      return report(err, {"error: ", name,
-                          " is out of range (-2147483648 to 2147483647)\n"});
+      return report(err,
+                    {"error: ", name, " is out of range (", lowest_text.view(),
+                     " to ", highest_text.view(), ")\n"});
     case read_outcome::input_error:
       return report(err, {"error: cannot read standard input\n"});
     case read_outcome::output_error:

@@ -22,48 +22,33 @@ const std::string results =
     " sulodarexa: 36        \n";
 const std::string whole_dialogue = prompt_a + prompt_b + results;
 
-// A small fixture: the dialogue run on memory streams. Standard error is
-// flushed after every write, as main sets it up.
+// A small fixture: the dialogue run on memory streams, set up as main sets up
+// the standard ones.
 class Dialogue : public testing::Test {
  protected:
-  int run(const std::string& input) {
-    source.bytes = input;
-    source.observed = &out_sink;
-    attach(*in, source);
-    attach(*out, out_sink);
-    attach(*err, err_sink);
-    err->flush_after_write = true;
-    return run_dialogue(*in, *out, *err);
+  // Sets up new streams that read `input`, `chunk` bytes a read.
+  memory_streams& open(const std::string& input, std::size_t chunk = SIZE_MAX) {
+    kept_input = input;
+    opened = std::make_unique<memory_streams>(kept_input, chunk);
+    return *opened;
   }
 
-  // Starts again with new streams, a new source and new sinks.
-  void reset() {
-    in = std::make_unique<input_stream>();
-    out = std::make_unique<output_stream>();
-    err = std::make_unique<output_stream>();
-    source = memory_source{};
-    out_sink = memory_sink{};
-    err_sink = memory_sink{};
-  }
+  int run() { return run_dialogue(*opened->in, *opened->out, *opened->err); }
 
-  memory_source source;
-  memory_sink out_sink;
-  memory_sink err_sink;
-  std::unique_ptr<input_stream> in = std::make_unique<input_stream>();
-  std::unique_ptr<output_stream> out = std::make_unique<output_stream>();
-  std::unique_ptr<output_stream> err = std::make_unique<output_stream>();
+  std::string kept_input;
+  std::unique_ptr<memory_streams> opened;
 };
 
 // Each entry arrives in a read of its own, as typed lines do: every read must
 // find the prompt before it already written out.
 TEST_F(Dialogue, ShowsEachPromptAndTheResultsBeforeWaiting) {
-  source.chunk = 3;
-  EXPECT_EQ(run("12\n18\nx\n"), exit_success);
+  const memory_streams& streams = open("12\n18\nx\n", 3);
+  EXPECT_EQ(run(), exit_success);
   const std::vector<std::string> expected = {prompt_a, prompt_a + prompt_b,
                                              whole_dialogue};
-  EXPECT_EQ(source.observed_at_read, expected);
-  EXPECT_EQ(out_sink.bytes, whole_dialogue);
-  EXPECT_EQ(err_sink.bytes, "");
+  EXPECT_EQ(streams.source.observed_at_read, expected);
+  EXPECT_EQ(streams.out_sink.bytes, whole_dialogue);
+  EXPECT_EQ(streams.err_sink.bytes, "");
 }
 
 // Output cut off at any byte, as on a full disk, is reported, and the program
@@ -71,15 +56,16 @@ TEST_F(Dialogue, ShowsEachPromptAndTheResultsBeforeWaiting) {
 TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
   for (std::size_t capacity = 0; capacity < whole_dialogue.size(); ++capacity) {
     SCOPED_TRACE("capacity " + std::to_string(capacity));
-    reset();
-    source.chunk = 3;
-    out_sink.capacity = capacity;
-    out->flush_after_write = capacity % 2 == 0;  // as a console and as a file
+    memory_streams& streams = open("12\n18\nx\n", 3);
+    streams.out_sink.capacity = capacity;
+    // As at a console and as to a file.
+    streams.out->flush_after_write = capacity % 2 == 0;
 
-    EXPECT_EQ(run("12\n18\nx\n"), exit_failure);
-    EXPECT_EQ(err_sink.bytes, "error: cannot write to standard output\n");
-    EXPECT_EQ(out_sink.bytes, whole_dialogue.substr(0, capacity));
-    EXPECT_LE(source.offset, 9U) << "no read after the closing pause";
+    EXPECT_EQ(run(), exit_failure);
+    EXPECT_EQ(streams.err_sink.bytes,
+              "error: cannot write to standard output\n");
+    EXPECT_EQ(streams.out_sink.bytes, whole_dialogue.substr(0, capacity));
+    EXPECT_LE(streams.source.offset, 9U) << "no read after the closing pause";
   }
 }
 
@@ -105,25 +91,27 @@ TEST_F(Dialogue, ReportsEachFailureInOneLineAndOneWrite) {
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.input);
-    reset();
-    source.error_at_end = row.error_at_end;
-    EXPECT_EQ(run(row.input), exit_failure);
-    EXPECT_EQ(out_sink.bytes, row.out);
-    EXPECT_EQ(err_sink.bytes, row.err);
-    EXPECT_EQ(err_sink.writes, 1U);
+    memory_streams& streams = open(row.input);
+    streams.source.error_at_end = row.error_at_end;
+    EXPECT_EQ(run(), exit_failure);
+    EXPECT_EQ(streams.out_sink.bytes, row.out);
+    EXPECT_EQ(streams.err_sink.bytes, row.err);
+    EXPECT_EQ(streams.err_sink.writes, 1U);
   }
 }
 
 // A Ctrl-Z ends the input for good: what a console delivers after it, in a
 // later read, is never taken.
 TEST_F(Dialogue, TakesNothingAfterControlZFromLaterReads) {
-  source.chunk = 1;
-  EXPECT_EQ(run("12\x1a"
-                "18\n"),
-            exit_failure);
-  EXPECT_EQ(out_sink.bytes, prompt_a + prompt_b);
-  EXPECT_EQ(err_sink.bytes, "error: input ended before b was entered\n");
-  EXPECT_EQ(source.offset, 3U) << "nothing was read after the Ctrl-Z";
+  const memory_streams& streams = open(
+      "12\x1a"
+      "18\n",
+      1);
+  EXPECT_EQ(run(), exit_failure);
+  EXPECT_EQ(streams.out_sink.bytes, prompt_a + prompt_b);
+  EXPECT_EQ(streams.err_sink.bytes,
+            "error: input ended before b was entered\n");
+  EXPECT_EQ(streams.source.offset, 3U) << "nothing was read after the Ctrl-Z";
 }
 
 // The closing pause ends the run with success whatever ends it: a number, a
@@ -150,12 +138,12 @@ TEST_F(Dialogue, EndsWithSuccessWhateverEndsThePause) {
     SCOPED_TRACE(testing::Message()
                  << row.input << (row.error_at_end ? ", then an error" : ""));
     for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
-      reset();
-      source.error_at_end = row.error_at_end;
-      source.chunk = chunk;
-      EXPECT_EQ(run(row.input), exit_success);
-      EXPECT_EQ(out_sink.bytes, whole_dialogue);
-      EXPECT_EQ(err_sink.bytes, "");
+      memory_streams& streams = open(row.input, chunk);
+      streams.source.error_at_end = row.error_at_end;
+      EXPECT_EQ(run(), exit_success);
+      EXPECT_EQ(streams.out_sink.bytes, whole_dialogue);
+      EXPECT_EQ(streams.err_sink.bytes, "");
+      EXPECT_EQ(streams.source.reads_after_end, 0U);
     }
   }
 }

@@ -15,23 +15,12 @@ result magnitude(operand value) {
 }  // namespace
 
 result common_divisor(operand a, operand b) {
-  const result magnitude_a = magnitude(a);
-  const result magnitude_b = magnitude(b);
-
-  result larger = 0;
-  result smaller = 0;
-  if (magnitude_a > magnitude_b) {
-    larger = magnitude_a;
-    smaller = magnitude_b;
-  } else if (magnitude_b > magnitude_a) {
-    larger = magnitude_b;
-    smaller = magnitude_a;
-  } else {
-    return magnitude_a;
-  }
-
-  // Every number divides 0, so a zero operand leaves the other one as the
-  // divisor without taking any remainder.
+  // Euclid's loop needs no ordering step: when `smaller` starts as the larger
+  // magnitude, the first remainder is `larger` itself, and the step swaps
+  // them. Every number divides 0, so a zero operand leaves the other one as
+  // the divisor, and two zeros give 0.
+  result larger = magnitude(a);
+  result smaller = magnitude(b);
   while (smaller != 0) {
     const result remainder = larger % smaller;
     larger = smaller;

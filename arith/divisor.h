@@ -9,7 +9,7 @@
 namespace gcdlcm {
 
 /// Returns the greatest common divisor of |a| and |b|, found by Euclid's
-/// remainder loop after ordering the magnitudes. It is never negative;
+/// remainder loop on the magnitudes. It is never negative;
 /// common_divisor(0, n) is |n| and common_divisor(0, 0) is 0.
 result common_divisor(operand a, operand b);
 

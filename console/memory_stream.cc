@@ -14,8 +14,12 @@ std::ptrdiff_t read_memory(void* context, char* buffer, std::size_t capacity) {
   if (source.observed != nullptr) {
     source.observed_at_read.push_back(source.observed->bytes);
   }
+  if (source.ended) {
+    ++source.reads_after_end;
+  }
   const std::size_t left = source.bytes.size() - source.offset;
   if (left == 0) {
+    source.ended = true;
     return source.error_at_end ? -1 : 0;
   }
   const std::size_t count = std::min({left, capacity, source.chunk});
@@ -43,6 +47,17 @@ void attach(input_stream& in, memory_source& source) {
 void attach(output_stream& out, memory_sink& sink) {
   out.write = write_memory;
   out.context = &sink;
+}
+
+memory_streams::memory_streams(std::string_view input, std::size_t chunk) {
+  source.bytes = input;
+  source.chunk = chunk;
+  source.observed = &out_sink;
+  attach(*in, source);
+  attach(*out, out_sink);
+  attach(*err, err_sink);
+  in->tied = out.get();
+  err->flush_after_write = true;
 }
 
 std::string read_rest(input_stream& in) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ struct memory_source {
   const memory_sink* observed = nullptr;
   std::vector<std::string> observed_at_read;
   std::size_t offset = 0;
+  /// Reads made after a read had reported the end or an error: at a
+  /// terminal, each of them would wait for typing that should not be needed.
+  std::size_t reads_after_end = 0;
+  bool ended = false;
 };
 
 /// Output bytes collected in memory, for tests. Writes fail once `capacity`
@@ -42,6 +47,29 @@ void attach(input_stream& in, memory_source& source);
 
 /// Makes `sink` the sink of `out`.
 void attach(output_stream& out, memory_sink& sink);
+
+/// The three standard streams on memory, set up as the program sets up its
+/// own: `in` reads `source` and is tied to `out`, `out` writes to `out_sink`,
+/// and `err` writes to `err_sink` and is flushed after every write. The
+/// streams' buffers are on the heap.
+struct memory_streams {
+  /// Sets up streams that read `input`, handed out `chunk` bytes a read.
+  explicit memory_streams(
+      std::string_view input,
+      std::size_t chunk = std::numeric_limits<std::size_t>::max());
+  memory_streams(const memory_streams&) = delete;
+  memory_streams& operator=(const memory_streams&) = delete;
+  memory_streams(memory_streams&&) = delete;
+  memory_streams& operator=(memory_streams&&) = delete;
+  ~memory_streams() = default;
+
+  memory_source source;
+  memory_sink out_sink;
+  memory_sink err_sink;
+  std::unique_ptr<input_stream> in = std::make_unique<input_stream>();
+  std::unique_ptr<output_stream> out = std::make_unique<output_stream>();
+  std::unique_ptr<output_stream> err = std::make_unique<output_stream>();
+};
 
 /// Returns the bytes that `in` has not delivered yet, consuming them all.
 std::string read_rest(input_stream& in);

@@ -5,28 +5,10 @@
 
 #include <cstdint>
 
+#include "console/digits.h"
+
 namespace gcdlcm {
 namespace {
-
-// Magnitudes are accumulated in 64 bits and clamped just past the largest one
-// an operand can have, so a digit string of any length is read in constant
-// space and an out-of-range one is still consumed whole.
-using magnitude = std::uint64_t;
-constexpr magnitude largest_negative_magnitude = magnitude{1} << 31;
-constexpr magnitude clamped_magnitude = largest_negative_magnitude + 1;
-
-// Returns the value of `byte` as a digit in `base`, or -1 when it is not one.
-int digit_value(int byte, int base) {
-  int value = -1;
-  if (byte >= '0' && byte <= '9') {
-    value = byte - '0';
-  } else if (byte >= 'a' && byte <= 'f') {
-    value = byte - 'a' + 10;
-  } else if (byte >= 'A' && byte <= 'F') {
-    value = byte - 'A' + 10;
-  }
-  return value < base ? value : -1;
-}
 
 read_outcome fail(input_stream& in, read_outcome outcome) {
   in.failed_mark = true;
@@ -35,32 +17,29 @@ read_outcome fail(input_stream& in, read_outcome outcome) {
 
 // Reads a digit string in `base`, whose first digit must be the next byte.
 read_outcome read_digits(input_stream& in, int base, magnitude& value) {
-  int byte = peek_byte(in);
-  int digit = digit_value(byte, base);
-  if (digit < 0) {
-    if (byte == end_of_input) {
-      in.end_of_input_mark = true;
-    }
+  if (digit_value(peek_byte(in), base) < 0) {
     return fail(in, read_outcome::not_a_number);
   }
   value = 0;
-  do {
-    value =
-        value * static_cast<magnitude>(base) + static_cast<magnitude>(digit);
-    if (value > clamped_magnitude) {
-      value = clamped_magnitude;
+  for (;;) {
+    // The digits that stand in the buffer are taken in place; peek_byte then
+    // deals with the end of the buffer, carriage returns and Ctrl-Z.
+    const char* const first = in.buffer + in.position;
+    const char* const stop =
+        scan_digits(first, in.buffer + in.filled, base, value);
+    in.position += static_cast<std::size_t>(stop - first);
+    const int digit = digit_value(peek_byte(in), base);
+    if (digit < 0) {
+      return read_outcome::number;
     }
+    value = append_digit(value, base, digit);
     consume_byte(in);
-    byte = peek_byte(in);
-    digit = digit_value(byte, base);
-  } while (digit >= 0);
-  return read_outcome::number;
+  }
 }
 
 }  // namespace
 
 read_outcome read_number(input_stream& in, operand& target) {
-  // The end-of-input mark never comes without the failed mark.
   if (in.failed_mark) {
     return read_outcome::not_a_number;
   }
@@ -70,7 +49,6 @@ read_outcome read_number(input_stream& in, operand& target) {
 
   int byte = skip_whitespace(in);
   if (byte == end_of_input) {
-    in.end_of_input_mark = true;
     return fail(in, read_outcome::no_input);
   }
 
@@ -105,7 +83,7 @@ read_outcome read_number(input_stream& in, operand& target) {
     return fail(in, read_outcome::input_error);
   }
   const magnitude limit =
-      negative ? largest_negative_magnitude : largest_negative_magnitude - 1;
+      negative ? lowest_operand_magnitude : lowest_operand_magnitude - 1;
   if (value > limit) {
     return fail(in, read_outcome::out_of_range);
   }

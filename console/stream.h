@@ -39,10 +39,11 @@ struct input_stream {
   void* context = nullptr;
   /// Flushed by each number read that may wait, so that a prompt is visible.
   output_stream* tied = nullptr;
-  /// The input state shared by all number reads: marks that are only added.
-  bool end_of_input_mark = false;
+  /// The input state shared by all number reads: set by the first read that
+  /// fails, and never cleared, so that every later read returns at once.
   bool failed_mark = false;
-  /// Set once the source has ended, by its end or by a 0x1A byte.
+  /// Set once the source has ended, by its end or by a 0x1A byte. The source
+  /// is never read again: at a terminal, another read would wait for typing.
   bool source_ended = false;
   /// Set when the source reported an error; the source has then ended too.
   bool source_error = false;

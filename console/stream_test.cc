@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/memory_stream.h"
+#include "console/write.h"
 
 namespace gcdlcm {
 namespace {
@@ -16,21 +17,17 @@ namespace {
 // Ctrl-Z, which ends the input.
 const std::string ctrl_z = "\x1a";
 
-void write_string(output_stream& out, const std::string& text) {
-  write_bytes(out, text.data(), text.size());
-}
-
 TEST(OutputStream, HoldsBytesUntilFlushedUnlessOnAConsole) {
   for (const bool console : {false, true}) {
     SCOPED_TRACE(console ? "console" : "file");
-    memory_sink sink;
-    auto out = std::make_unique<output_stream>();
-    attach(*out, sink);
+    memory_streams streams("");
+    output_stream* const out = streams.out.get();
+    const memory_sink& sink = streams.out_sink;
     out->flush_after_write = console;
 
-    write_string(*out, "input a \n");
+    write_text(*out, "input a \n");
     EXPECT_EQ(sink.bytes, console ? "input a \n" : "");
-    write_string(*out, "input b \n");
+    write_text(*out, "input b \n");
     EXPECT_TRUE(flush(*out));
     EXPECT_EQ(sink.bytes, "input a \ninput b \n");
     EXPECT_EQ(sink.writes, console ? 2U : 1U);
@@ -38,73 +35,79 @@ TEST(OutputStream, HoldsBytesUntilFlushedUnlessOnAConsole) {
 }
 
 TEST(OutputStream, PassesOnWritesLargerThanItsBuffer) {
-  memory_sink sink;
-  auto out = std::make_unique<output_stream>();
-  attach(*out, sink);
+  memory_streams streams("");
+  output_stream* const out = streams.out.get();
   std::string text;
   for (int line = 0; text.size() < 3 * sizeof out->buffer; ++line) {
     text += std::to_string(line) + "\n";
   }
-  write_string(*out, "<");
-  write_string(*out, text);
+  write_text(*out, "<");
+  write_text(*out, text);
   EXPECT_TRUE(flush(*out));
-  EXPECT_EQ(sink.bytes, "<" + text);
+  EXPECT_EQ(streams.out_sink.bytes, "<" + text);
 }
 
 TEST(OutputStream, StaysFailedAfterAFailedWrite) {
-  memory_sink sink;
+  memory_streams streams("");
+  memory_sink& sink = streams.out_sink;
   sink.capacity = 5;
-  auto out = std::make_unique<output_stream>();
-  attach(*out, sink);
+  output_stream* out = streams.out.get();
 
-  write_string(*out, "input a \n");
+  write_text(*out, "input a \n");
   EXPECT_FALSE(flush(*out));
   const std::size_t writes = sink.writes;
-  write_string(*out, "more");
-  write_string(*out, std::string(3 * sizeof out->buffer, 'x'));
+  write_text(*out, "more");
+  write_text(*out, std::string(3 * sizeof out->buffer, 'x'));
   EXPECT_FALSE(flush(*out));
   EXPECT_EQ(sink.writes, writes) << "nothing is written after a failure";
 
   // A long write stops at the first part that cannot be written.
-  memory_sink full;
-  full.capacity = 0;
-  out = std::make_unique<output_stream>();
-  attach(*out, full);
-  write_string(*out, std::string(3 * sizeof out->buffer, 'x'));
-  EXPECT_TRUE(out->failed);
-  EXPECT_EQ(full.writes, 1U);
+  memory_streams full("");
+  full.out_sink.capacity = 0;
+  write_text(*full.out, std::string(3 * sizeof out->buffer, 'x'));
+  EXPECT_FALSE(flush(*full.out));
+  EXPECT_EQ(full.out_sink.writes, 1U);
 }
 
 TEST(InputStream, DropsCarriageReturnsAndEndsAtControlZ) {
   const std::string text = "1\r\n\r2\r" + ctrl_z + "3\n";
-  memory_source source;
-  source.bytes = text;
-  auto in = std::make_unique<input_stream>();
-  attach(*in, source);
+  memory_streams streams(text);
+  input_stream* const in = streams.in.get();
   EXPECT_EQ(read_rest(*in), "1\n2");
   EXPECT_EQ(peek_byte(*in), end_of_input);
-  EXPECT_TRUE(in->source_ended);
+  EXPECT_EQ(streams.source.offset, text.size())
+      << "the bytes after it were read in the same read";
 }
 
 TEST(InputStream, NeverReadsPastControlZ) {
   // Bytes after Ctrl-Z arrive in a later read, as from a console.
   const std::string text = "7" + ctrl_z + "8\n9\n";
-  memory_source source;
-  source.bytes = text;
-  source.chunk = 2;
-  auto in = std::make_unique<input_stream>();
-  attach(*in, source);
+  memory_streams streams(text, 2);
+  input_stream* const in = streams.in.get();
   EXPECT_EQ(read_rest(*in), "7");
   EXPECT_EQ(peek_byte(*in), end_of_input);
-  EXPECT_EQ(source.offset, 2U);
+  EXPECT_EQ(streams.source.offset, 2U);
+}
+
+// Once the source has reported its end, or an error, it is never asked again:
+// at a terminal, that would wait for typing after the input has ended.
+TEST(InputStream, NeverReadsTheSourceAfterItsEnd) {
+  for (const bool error : {false, true}) {
+    SCOPED_TRACE(error ? "ended by an error" : "ended");
+    memory_streams streams("12", 1);
+    streams.source.error_at_end = error;
+    EXPECT_EQ(read_rest(*streams.in), "12");
+    for (int again = 0; again < 3; ++again) {
+      EXPECT_EQ(peek_byte(*streams.in), end_of_input);
+      EXPECT_EQ(skip_whitespace(*streams.in), end_of_input);
+    }
+    EXPECT_EQ(streams.source.reads_after_end, 0U);
+  }
 }
 
 TEST(InputStream, SkipsWhitespaceAcrossReads) {
-  memory_source source;
-  source.bytes = " \t\n\v\f\r \r\n  x";
-  source.chunk = 3;
-  auto in = std::make_unique<input_stream>();
-  attach(*in, source);
+  memory_streams streams(" \t\n\v\f\r \r\n  x", 3);
+  input_stream* const in = streams.in.get();
   EXPECT_EQ(skip_whitespace(*in), 'x');
   EXPECT_EQ(read_rest(*in), "x");
   EXPECT_EQ(skip_whitespace(*in), end_of_input);
@@ -124,10 +127,8 @@ TEST(InputStream, SkipsExactlyTheWhitespaceBytes) {
       }
       text[position] = byte;
       text += "x";
-      memory_source source;
-      source.bytes = text;
-      auto in = std::make_unique<input_stream>();
-      attach(*in, source);
+      memory_streams streams(text);
+      input_stream* const in = streams.in.get();
 
       const int expected = whitespace          ? 'x'
                            : byte == ctrl_z[0] ? end_of_input

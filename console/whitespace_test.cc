@@ -30,12 +30,14 @@ TEST(WhitespaceIn, MarksExactlyTheWhitespaceLanes) {
         unsigned char bytes[sizeof(byte_word)];
         std::memset(bytes, neighbour, sizeof bytes);
         bytes[lane] = static_cast<unsigned char>(value);
-        byte_word expected = 0;
+        // The expected word is built in memory order too, so that the
+        // test holds whatever the byte order of the machine.
+        unsigned char marks[sizeof(byte_word)] = {};
         for (std::size_t i = 0; i < sizeof bytes; ++i) {
-          if (is_blank(bytes[i])) {
-            expected |= byte_word{0x80} << (8 * i);
-          }
+          marks[i] = is_blank(bytes[i]) ? 0x80 : 0x00;
         }
+        byte_word expected = 0;
+        std::memcpy(&expected, marks, sizeof expected);
         byte_word word = 0;
         std::memcpy(&word, bytes, sizeof word);
         ASSERT_EQ(whitespace_in(word), expected)

@@ -38,23 +38,13 @@ struct transcript {
 };
 
 transcript run(std::string_view input, std::size_t chunk) {
-  memory_source source;
-  source.bytes = input;
-  source.chunk = chunk;
-  memory_sink out_sink;
-  memory_sink err_sink;
-  auto in = std::make_unique<input_stream>();
-  auto out = std::make_unique<output_stream>();
-  auto err = std::make_unique<output_stream>();
-  attach(*in, source);
-  attach(*out, out_sink);
-  attach(*err, err_sink);
-  err->flush_after_write = true;  // as standard error is
+  memory_streams streams(input, chunk);
   transcript result;
-  result.status = run_dialogue(*in, *out, *err);
-  result.out = out_sink.bytes;
-  result.err = err_sink.bytes;
-  result.error_writes = err_sink.writes;
+  result.status = run_dialogue(*streams.in, *streams.out, *streams.err);
+  result.out = streams.out_sink.bytes;
+  result.err = streams.err_sink.bytes;
+  result.error_writes = streams.err_sink.writes;
+  require(streams.source.reads_after_end == 0);
   return result;
 }
 
@@ -138,15 +128,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
   const transcript whole = run(input, size + 1);
 
   // The operands, read the way the dialogue reads them.
-  memory_source source;
-  source.bytes = input;
-  auto in = std::make_unique<input_stream>();
-  attach(*in, source);
+  memory_streams streams(input);
   operand a = 0;
   operand b = 0;
-  const read_outcome outcome_a = read_number(*in, a);
-  const read_outcome outcome_b =
-      outcome_a == read_outcome::number ? read_number(*in, b) : outcome_a;
+  const read_outcome outcome_a = read_number(*streams.in, a);
+  const read_outcome outcome_b = outcome_a == read_outcome::number
+                                     ? read_number(*streams.in, b)
+                                     : outcome_a;
 
   if (outcome_a != read_outcome::number) {
     require(whole.status == exit_failure && whole.out == "input a \n" &&

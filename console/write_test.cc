@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 the gcdlcm developers
 // SPDX-License-Identifier: MIT
 
-#include "app/write.h"
+#include "console/write.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-#include <memory>
-#include <string>
 
 #include "console/memory_stream.h"
 
@@ -32,24 +30,20 @@ TEST(WriteNumber, WritesPlainDecimal) {
       {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
   };
   for (const auto& row : rows) {
-    memory_sink sink;
-    auto out = std::make_unique<output_stream>();
-    attach(*out, sink);
-    write_number(*out, row.value);
-    flush(*out);
-    EXPECT_EQ(sink.bytes, row.text) << "value " << row.value;
+    memory_streams streams("");
+    write_number(*streams.out, row.value);
+    flush(*streams.out);
+    EXPECT_EQ(streams.out_sink.bytes, row.text) << "value " << row.value;
   }
 }
 
 TEST(WriteText, AddsNothing) {
-  memory_sink sink;
-  auto out = std::make_unique<output_stream>();
-  attach(*out, sink);
-  write_text(*out, " ravotelina: ");
-  write_text(*out, "");
-  write_text(*out, "       \n");
-  flush(*out);
-  EXPECT_EQ(sink.bytes, " ravotelina:        \n");
+  memory_streams streams("");
+  write_text(*streams.out, " ravotelina: ");
+  write_text(*streams.out, "");
+  write_text(*streams.out, "       \n");
+  flush(*streams.out);
+  EXPECT_EQ(streams.out_sink.bytes, " ravotelina:        \n");
 }
 
 }  // namespace
