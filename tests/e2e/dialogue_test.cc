@@ -5,13 +5,12 @@
 // bytes of standard output and standard error and the exit status.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "tests/e2e/program.h"
 
@@ -131,30 +130,26 @@ TEST(Dialogue, IgnoresItsArguments) {
 }
 
 TEST(Dialogue, WritesTheSameBytesToAFile) {
-  char path[] = "/tmp/gcdlcm-output-XXXXXX";
-  const int file = ::mkstemp(path);
-  ASSERT_GE(file, 0);
-  ::close(file);
+  const temporary_folder folder;
+  const std::string path = folder.path("output");
   EXPECT_EQ(run_program_to_file("12\n18\n", path), 0);
   std::ifstream written(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(written)),
                           std::istreambuf_iterator<char>());
-  static_cast<void>(std::remove(path));
   EXPECT_EQ(bytes, platform_lines(results("6", "36")));
 }
 
-TEST(Dialogue, ReportsAFullDevice) {
-  const run_result result = run_program("12 18\n", output_to::full_device);
-  EXPECT_EQ(result.err,
-            platform_lines("error: cannot write to standard output\n"));
-  EXPECT_EQ(result.status, 1);
-}
-
-TEST(Dialogue, ReportsAClosedPipe) {
-  const run_result result = run_program("12 18\n", output_to::closed_pipe);
-  EXPECT_EQ(result.err,
-            platform_lines("error: cannot write to standard output\n"));
-  EXPECT_EQ(result.status, 1);
+// Output that cannot be written is reported, never taken for success.
+TEST(Dialogue, ReportsOutputThatCannotBeWritten) {
+  for (const auto& [output, name] :
+       {std::pair{output_to::full_device, "a full device"},
+        std::pair{output_to::closed_pipe, "a closed pipe"}}) {
+    SCOPED_TRACE(name);
+    const run_result result = run_program("12 18\n", output);
+    EXPECT_EQ(result.err,
+              platform_lines("error: cannot write to standard output\n"));
+    EXPECT_EQ(result.status, 1);
+  }
 }
 
 }  // namespace

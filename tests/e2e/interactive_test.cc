@@ -72,7 +72,7 @@ class Interactive : public testing::TestWithParam<connection> {
   // Ctrl-D at a Unix terminal, Ctrl-Z and Enter at a Windows console.
   void end_the_input() {
     end_input(running);
-    if (on_terminal() && is_emulated()) {
+    if (on_terminal() && is_windows_program()) {
       pending_echo += "^Z\n";
     }
   }
@@ -95,7 +95,7 @@ class Interactive : public testing::TestWithParam<connection> {
       EXPECT_EQ(running.seen_error, platform_lines(error));
       return;
     }
-    if (!is_emulated()) {
+    if (!is_windows_program()) {
       EXPECT_EQ(running.seen.substr(checked), crlf_lines(text));
     }
     EXPECT_EQ(screen_now(), expected_screen()) << shown(expected_screen());
@@ -109,7 +109,7 @@ class Interactive : public testing::TestWithParam<connection> {
   // screen (the cursor is hidden and shown again), so there the screen is
   // what must stay the same.
   bool waits() {
-    if (!on_terminal() || !is_emulated()) {
+    if (!on_terminal() || !is_windows_program()) {
       return is_waiting(running, quiet_time);
     }
     const std::vector<std::string> before = screen_now();
@@ -130,7 +130,7 @@ class Interactive : public testing::TestWithParam<connection> {
 
   // Reads output until exactly `text` more has been shown.
   void expect_shown(const std::string& text) {
-    if (!on_terminal() || !is_emulated()) {
+    if (!on_terminal() || !is_windows_program()) {
       // Through pipes the program's own line ends arrive; a terminal ends
       // each line with CR LF.
       const std::string expected =
@@ -167,7 +167,7 @@ class Interactive : public testing::TestWithParam<connection> {
   // the same as spaces but are not written ones.
   [[nodiscard]] std::vector<std::string> expected_screen() const {
     const std::vector<std::string> rows = rows_of(transcript);
-    return is_emulated() ? without_trailing_spaces(rows) : rows;
+    return is_windows_program() ? without_trailing_spaces(rows) : rows;
   }
 
   std::string pending_echo;
@@ -207,8 +207,13 @@ TEST_P(Interactive, EndsWithoutWaitingWhenAThirdNumberWasTyped) {
   expect_exit(0, "input b \n" + results, "");
 }
 
+// A Windows program that has its console to itself keeps an error on the
+// screen until a key is pressed (Console.KeepsAnErrorOnScreen...): there it
+// is started from a Command Prompt, as it ends at once everywhere else.
 TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
-  start();
+  terminal_options options;
+  options.through_command_prompt = is_windows_program();
+  start(options);
   expect_waiting_after("input a \n");
   enter("12\n");
   expect_waiting_after("input b \n");
@@ -256,18 +261,20 @@ INSTANTIATE_TEST_SUITE_P(Connections, Interactive,
 // Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
 // Windows console, where it is no number.
 TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
-  session running = start_on_terminal();
+  terminal_options options;
+  options.through_command_prompt = is_windows_program();
+  session running = start_on_terminal(options);
   ASSERT_TRUE(read_output_until(running, arrival_limit, [](const auto& seen) {
     screen drawn;
     drawn.feed(seen);
     return !drawn.rows().empty();
   })) << "no prompt";
-  type(running, is_emulated() ? "\x04\r" : "\x04");
+  type(running, is_windows_program() ? "\x04\r" : "\x04");
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
   screen final_screen;
   final_screen.feed(running.seen);
   const std::vector<std::string> expected =
-      is_emulated()
+      is_windows_program()
           ? std::vector<std::string>{"input a", "^D",
                                      "error: a is not a number"}
           : std::vector<std::string>{"input a ",
@@ -275,68 +282,203 @@ TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
   EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
 }
 
-// The bytes of each write(2) to standard output, as strace saw them.
-std::vector<std::string> writes_to_standard_output(const std::string& log) {
-  std::ifstream lines(log);
-  const std::regex call(R"re(write\(1, "((?:\\x[0-9a-f]{2})*)")re");
-  std::vector<std::string> writes;
-  for (std::string line; std::getline(lines, line);) {
-    std::smatch match;
-    if (!std::regex_search(line, match, call)) {
+// A double-clicked Windows program has its console window to itself, and the
+// window closes as the program exits: after an error the program waits as the
+// closing pause does, so that the error line can be read. Started from a
+// Command Prompt, which keeps the window, it ends at once.
+TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
+  if (!is_windows_program()) {
+    GTEST_SKIP() << "a terminal outlives the program";
+  }
+  for (const bool from_command_prompt : {false, true}) {
+    SCOPED_TRACE(from_command_prompt ? "from a Command Prompt" : "alone");
+    terminal_options options;
+    options.through_command_prompt = from_command_prompt;
+    session running = start_on_terminal(options);
+    screen drawn;
+    std::size_t fed = 0;
+    const auto shows = [&](const std::vector<std::string>& rows) {
+      return read_output_until(running, arrival_limit,
+                               [&](const std::string& seen) {
+                                 drawn.feed(seen.substr(fed));
+                                 fed = seen.size();
+                                 return drawn.rows() == rows;
+                               });
+    };
+    ASSERT_TRUE(shows({"input a"})) << shown(drawn.rows());
+    type(running, "twelve\r");
+    const std::vector<std::string> error_shown = {"input a", "twelve",
+                                                  "error: a is not a number"};
+    EXPECT_TRUE(shows(error_shown)) << shown(drawn.rows());
+    if (from_command_prompt) {
+      EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
       continue;
     }
-    std::string bytes;
-    const std::string hex = match[1];
-    for (std::size_t at = 0; at + 4 <= hex.size(); at += 4) {
-      bytes += static_cast<char>(std::stoi(hex.substr(at + 2, 2), nullptr, 16));
-    }
-    writes.push_back(bytes);
+    EXPECT_FALSE(ends_within(running, quiet_time)) << "the window closed";
+    type(running, "\r");
+    EXPECT_FALSE(ends_within(running, quiet_time)) << "a blank line ended it";
+    type(running, "x\r");
+    EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
+    drawn.feed(running.seen.substr(fed));
+    const std::vector<std::string> expected = {
+        "input a", "twelve", "error: a is not a number", "", "x"};
+    EXPECT_EQ(drawn.rows(), expected) << shown(drawn.rows());
   }
-  return writes;
 }
 
-// Output to a console is flushed after every write; output to a pipe only
-// before each read and at the end. The flush before each read makes the
-// bytes the same either way, so the write calls themselves are counted.
-TEST(ConsoleRule, FlushesAfterEachWriteOnlyAtAConsole) {
-  if (is_emulated()) {
-    GTEST_SKIP() << "strace sees Wine's own calls, not the program's";
+// Once the input has ended, the terminal is never asked again: "12 18" and
+// Ctrl-D hand over the digits of b, a second Ctrl-D ends the input, and the
+// closing pause then needs no further key.
+TEST(Console, AnEndedInputIsNeverReadAgain) {
+  if (is_windows_program()) {
+    GTEST_SKIP() << "Ctrl-D is an ordinary key at a Windows console";
   }
-  const std::string log = testing::TempDir() + "gcdlcm-strace.log";
+  session running = start_on_terminal();
+  ASSERT_TRUE(read_output_until(running, arrival_limit, [](const auto& seen) {
+    return seen.find("input a ") != std::string::npos;
+  })) << "no prompt";
+  type(running, "12 18\x04");
+  ASSERT_TRUE(read_output_until(running, arrival_limit, [](const auto& seen) {
+    return seen.find("input b ") != std::string::npos;
+  })) << "no prompt for b";
+  EXPECT_TRUE(is_waiting(running, quiet_time)) << "b may go on with digits";
+  type(running, "\x04");
+  EXPECT_TRUE(ends_within(running, arrival_limit)) << "it waited for a key";
+  EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
+  screen final_screen;
+  final_screen.feed(running.seen);
+  const std::vector<std::string> expected = {"input a ", "12 18input b ",
+                                             " ravotelina: 6       ",
+                                             " sulodarexa: 36        "};
+  EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
+}
+
+// The calls on standard input and output that strace saw, in order: each
+// read(2) of standard input, and the bytes of each write(2) to standard
+// output.
+struct traced_call {
+  bool is_read = false;
+  std::string bytes;  // What a write wrote.
+};
+
+std::vector<traced_call> calls_on_standard_streams(const std::string& log) {
+  std::ifstream lines(log);
+  const std::regex read_call(R"re(read\(0, )re");
+  const std::regex write_call(R"re(write\(1, "((?:\\x[0-9a-f]{2})*)")re");
+  std::vector<traced_call> calls;
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch match;
+    if (std::regex_search(line, read_call)) {
+      calls.push_back({true, ""});
+    } else if (std::regex_search(line, match, write_call)) {
+      std::string bytes;
+      const std::string hex = match[1];
+      for (std::size_t at = 0; at + 4 <= hex.size(); at += 4) {
+        bytes +=
+            static_cast<char>(std::stoi(hex.substr(at + 2, 2), nullptr, 16));
+      }
+      calls.push_back({false, bytes});
+    }
+  }
+  return calls;
+}
+
+// The words that run the program under strace, which logs its reads of
+// standard input and its writes to standard output in `log`. Under an
+// emulator, strace follows the emulator's threads, which make the program's
+// calls.
+std::vector<std::string> tracer(const std::string& log) {
   // LeakSanitizer cannot run under a tracer; the other tests look for leaks.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
-  const std::vector<std::string> tracer = {
-      "env",
-      std::string("ASAN_OPTIONS=") + (sanitizer != nullptr ? sanitizer : "") +
-          ":detect_leaks=0",
-      "strace",
-      "-qq",
-      "-o",
-      log,
-      "-e",
-      "trace=write",
-      "-xx",
-      "-s",
-      "4096"};
+  return {"env",
+          std::string("ASAN_OPTIONS=") +
+              (sanitizer != nullptr ? sanitizer : "") + ":detect_leaks=0",
+          "strace",
+          "-f",
+          "-qq",
+          "-o",
+          log,
+          "-e",
+          "trace=read,write",
+          "-xx",
+          "-s",
+          "4096"};
+}
+
+// Output to a console is flushed after every write, output to a pipe only
+// before each read of a number and at the end. The flush before each read
+// makes the bytes the same either way, so the program's calls are traced,
+// and the rule a person sees is checked: at a terminal, every prompt and
+// result is written before the program next waits, and each line reaches the
+// screen as it is written, not together with the next one; through a pipe,
+// the output is not written a piece at a time.
+TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
+  if (is_windows_program()) {
+    GTEST_SKIP() << "strace sees Wine's own calls, not the program's";
+  }
+  const temporary_folder folder;
+  const std::string log = folder.path("strace.log");
+  const std::string whole = "input a \ninput b \n" + results;
 
   terminal_options options;
-  options.wrapper = tracer;
+  options.wrapper = tracer(log);
   session running = start_on_terminal(options);
-  type(running, "12 18 x\r");
+  const struct {
+    const char* shown;
+    const char* typed;
+  } steps[] = {{"input a ", "12\r"},
+               {"input b ", "18\r"},
+               {" sulodarexa: 36        ", "x\r"}};
+  for (const auto& step : steps) {
+    ASSERT_TRUE(read_output_until(running, arrival_limit,
+                                  [&](const std::string& seen) {
+                                    return seen.find(step.shown) !=
+                                           std::string::npos;
+                                  }))
+        << "not shown: " << step.shown;
+    EXPECT_TRUE(is_waiting(running, quiet_time));
+    type(running, step.typed);
+  }
   ASSERT_EQ(wait_for_exit(running, arrival_limit), 0)
       << "strace must be installed, and allowed to trace: " << running.seen;
-  const std::vector<std::string> at_terminal = {
-      "input a \n",    "input b \n", " ravotelina: ", "6", "       \n",
-      " sulodarexa: ", "36",         "        \n"};
-  EXPECT_EQ(writes_to_standard_output(log), at_terminal);
+
+  const std::vector<traced_call> at_terminal = calls_on_standard_streams(log);
+  const std::vector<std::string> shown_at_reads = {
+      "input a \n", "input a \ninput b \n", whole};
+  std::string written;
+  std::size_t reads = 0;
+  for (const traced_call& call : at_terminal) {
+    if (call.is_read) {
+      ASSERT_LT(reads, shown_at_reads.size()) << "more reads than entries";
+      EXPECT_EQ(written, shown_at_reads[reads]) << "before read " << reads;
+      ++reads;
+      continue;
+    }
+    const std::size_t line_end = call.bytes.find('\n');
+    EXPECT_TRUE(line_end == std::string::npos ||
+                line_end + 1 == call.bytes.size())
+        << "one write held the end of a line and more: \"" << call.bytes << '"';
+    written += call.bytes;
+  }
+  EXPECT_EQ(reads, shown_at_reads.size());
+  EXPECT_EQ(written, whole);
 
   const run_result result =
-      run_program("12 18 x\n", output_to::pipe, {}, tracer);
+      run_program("12 18 x\n", output_to::pipe, {}, tracer(log));
   ASSERT_EQ(result.status, 0) << result.err;
-  const std::vector<std::string> at_pipe = {"input a \n", "input b \n",
-                                            results};
-  EXPECT_EQ(writes_to_standard_output(log), at_pipe);
-  static_cast<void>(std::remove(log.c_str()));
+  std::vector<std::string> at_pipe;
+  for (const traced_call& call : calls_on_standard_streams(log)) {
+    if (!call.is_read) {
+      at_pipe.push_back(call.bytes);
+    }
+  }
+  // One write at most for each read of a number and one at the end.
+  EXPECT_LE(at_pipe.size(), 4U) << "the output went out a piece at a time";
+  std::string joined;
+  for (const std::string& bytes : at_pipe) {
+    joined += bytes;
+  }
+  EXPECT_EQ(joined, whole);
 }
 
 }  // namespace

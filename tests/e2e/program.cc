@@ -3,6 +3,7 @@
 
 #include "tests/e2e/program.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -35,6 +36,13 @@ constexpr milliseconds run_limit{60000};
 // How long Wine's console may take to open.
 constexpr milliseconds console_limit{5000};
 
+// Where tests keep their files: TEST_TMPDIR, as GoogleTest takes it, or /tmp.
+std::string testing_folder() {
+  const char* const folder = std::getenv("TEST_TMPDIR");
+  return folder != nullptr && *folder != '\0' ? std::string(folder) + "/"
+                                              : std::string("/tmp/");
+}
+
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
@@ -42,17 +50,24 @@ std::string environment(const char* name) {
 
 // The command line that starts the program under test.
 std::vector<std::string> command_line(const std::vector<std::string>& arguments,
-                                      const std::vector<std::string>& wrapper) {
+                                      const std::vector<std::string>& wrapper,
+                                      bool through_command_prompt = false) {
   std::vector<std::string> words = wrapper;
   std::istringstream emulator(environment("GCDLCM_EMULATOR"));
   for (std::string word; emulator >> word;) {
     words.push_back(word);
   }
-  const std::string program = environment("GCDLCM_PROGRAM");
+  std::string program = environment("GCDLCM_PROGRAM");
   if (program.empty()) {
     throw std::runtime_error("GCDLCM_PROGRAM names no program to test");
   }
-  words.push_back(program);
+  if (through_command_prompt) {
+    // Wine shows the root of the Linux file system as drive Z:.
+    std::replace(program.begin(), program.end(), '/', '\\');
+    words.insert(words.end(), {"cmd", "/c", "Z:" + program});
+  } else {
+    words.push_back(program);
+  }
   words.insert(words.end(), arguments.begin(), arguments.end());
   return words;
 }
@@ -232,10 +247,34 @@ std::string crlf_lines(const std::string& text) {
 }
 
 std::string platform_lines(const std::string& text) {
-  return environment("GCDLCM_LINE_END") == "crlf" ? crlf_lines(text) : text;
+  return is_windows_program() ? crlf_lines(text) : text;
 }
 
-bool is_emulated() { return !environment("GCDLCM_EMULATOR").empty(); }
+bool is_windows_program() { return environment("GCDLCM_SYSTEM") == "windows"; }
+
+temporary_folder::temporary_folder() {
+  std::string pattern = testing_folder() + "gcdlcm-XXXXXX";
+  check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
+  path_ = pattern;
+}
+
+temporary_folder::~temporary_folder() {
+  // Only files are made here: the folder holds no folder of its own.
+  if (DIR* const folder = ::opendir(path_.c_str())) {
+    while (const dirent* const entry = ::readdir(folder)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") {
+        ::unlink(path(name).c_str());
+      }
+    }
+    ::closedir(folder);
+  }
+  ::rmdir(path_.c_str());
+}
+
+std::string temporary_folder::path(const std::string& name) const {
+  return path_ + "/" + name;
+}
 
 run_result run_program(const std::string& input, output_to output,
                        const std::vector<std::string>& arguments,
@@ -328,9 +367,10 @@ session start_with_pipes() {
 
 session start_on_terminal(const terminal_options& options) {
   ignore_sigpipe_here();
-  std::vector<std::string> words = command_line({}, options.wrapper);
-  // A Windows console has no job control: under Wine, Ctrl-Z is a key.
-  const bool suspend_key = options.suspend_key && !is_emulated();
+  std::vector<std::string> words =
+      command_line({}, options.wrapper, options.through_command_prompt);
+  // A Windows console has no job control: there, Ctrl-Z is a key.
+  const bool suspend_key = options.suspend_key && !is_windows_program();
   winsize size{};
   size.ws_row = screen::height;
   size.ws_col = screen::width;
@@ -377,7 +417,7 @@ void wait_for_console(const session& running) {
 }  // namespace
 
 bool type(session& running, const std::string& text) {
-  if (running.terminal && is_emulated()) {
+  if (running.terminal && is_windows_program()) {
     wait_for_console(running);
   }
   std::size_t written = 0;
@@ -399,7 +439,7 @@ bool type(session& running, const std::string& text) {
 void end_input(session& running) {
   if (!running.terminal) {
     running.input.reset();
-  } else if (is_emulated()) {
+  } else if (is_windows_program()) {
     type(running, "\x1a\r");  // Ctrl-Z and Enter, at a Windows console.
   } else {
     type(running, "\x04");  // Ctrl-D at the start of a line.

@@ -13,8 +13,10 @@
 // on its standard input, through pipes, files or a pseudo-terminal.
 //
 // The program is named by the environment: GCDLCM_PROGRAM is its path,
-// GCDLCM_EMULATOR (optional) a command that runs it, such as a Wine wrapper,
-// and GCDLCM_LINE_END=crlf says that it writes CR LF line ends.
+// GCDLCM_EMULATOR (optional) a command that runs it, such as Wine or qemu,
+// and GCDLCM_SYSTEM=windows says that it is a Windows program: it writes
+// CR LF line ends, and a terminal it runs at becomes a Windows console.
+// Running under an emulator and being a Windows program are separate facts.
 
 namespace gcdlcm::e2e {
 
@@ -47,8 +49,23 @@ std::string crlf_lines(const std::string& text);
 /// writes it: as is, or as CR LF on Windows.
 std::string platform_lines(const std::string& text);
 
-/// Returns true when the program under test runs under an emulator.
-bool is_emulated();
+/// Returns true when the program under test is a Windows program.
+bool is_windows_program();
+
+/// A folder of its own for a test's files, removed with what it holds.
+class temporary_folder {
+ public:
+  temporary_folder();
+  ~temporary_folder();
+  temporary_folder(const temporary_folder&) = delete;
+  temporary_folder& operator=(const temporary_folder&) = delete;
+
+  /// Returns the path of `name` in the folder.
+  [[nodiscard]] std::string path(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
 
 /// How one finished run of the program ended.
 struct run_result {
@@ -102,11 +119,14 @@ struct terminal_options {
   bool suspend_key = true;
   /// Words that start the program, as a tracer does.
   std::vector<std::string> wrapper;
+  /// Starts a Windows program through "cmd /c", as from a Command Prompt,
+  /// which shares its console with the program.
+  bool through_command_prompt = false;
 };
 
 /// Starts the program on a new pseudo-terminal, as a person at a console
-/// would: the terminal echoes what is typed and ends lines with CR LF. Under
-/// Wine, the terminal becomes a Windows console.
+/// would: the terminal echoes what is typed and ends lines with CR LF. For a
+/// Windows program, under Wine, the terminal becomes a Windows console.
 session start_on_terminal(const terminal_options& options = {});
 
 /// Sends `text` as if typed. Returns false when the program no longer reads
