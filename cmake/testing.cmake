@@ -21,17 +21,46 @@ endif()
 include(GoogleTest)
 
 # Adds the unit test executable `name` built from `sources` and linked with the
-# libraries that follow LIBRARIES.
+# libraries that follow LIBRARIES. In a cross build it is linked as the
+# program is, so that it needs none of the target's libraries under the
+# emulator.
 function(gcdlcm_add_unit_test name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBRARIES")
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
   gcdlcm_set_warnings(${name})
   if(CMAKE_CROSSCOMPILING)
-    # One test a program: listing the cases would start each one more time.
+    gcdlcm_link_program(${name})
+    # One test a program: under an emulator, listing the cases would start
+    # each program once more, and each case would start it again.
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+    if(WIN32)
+      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+    endif()
   else()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
   endif()
+endfunction()
+
+# Adds one test for each case of the end-to-end suite `harness`, listed when
+# CTest starts, so that the cases run in parallel. Each runs the program of
+# this build under its emulator, if it has one.
+function(gcdlcm_add_e2e_tests harness)
+  set(environment "GCDLCM_PROGRAM=$<TARGET_FILE:gcdlcm>")
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+    list(APPEND environment "GCDLCM_EMULATOR=${emulator}")
+  endif()
+  if(WIN32)
+    list(APPEND environment "GCDLCM_SYSTEM=windows")
+    set(fixture wine)
+  endif()
+  set(listing ${CMAKE_CURRENT_BINARY_DIR}/e2e_tests.cmake)
+  file(GENERATE OUTPUT ${listing} CONTENT "
+set(harness [==[${harness}]==])
+set(environment [==[${environment}]==])
+set(fixture [==[${fixture}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/e2e-tests.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${listing})
 endfunction()

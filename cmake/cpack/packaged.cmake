@@ -6,16 +6,27 @@
 
 # cpack gives the members of a .deb (an ar archive) the permission bits of
 # the files it wrote them from, which follow the umask of the build. Writes
-# the archive again from the same members, with the bits dpkg-deb gives them.
-function(rewrite_deb deb members_dir)
-  set(parts ${members_dir}/ar-header)
-  file(WRITE ${members_dir}/ar-header "!<arch>\n")
+# the archive again from the same members, in the same order, with the bits
+# dpkg-deb gives them.
+function(rewrite_deb deb)
+  set(work ${CPACK_TEMPORARY_DIRECTORY}/ar-members)
+  file(REMOVE_RECURSE ${work})
+  file(MAKE_DIRECTORY ${work})
+  execute_process(COMMAND ${CPACK_GCDLCM_AR} t ${deb}
+                  OUTPUT_VARIABLE members OUTPUT_STRIP_TRAILING_WHITESPACE
+                  COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND ${CPACK_GCDLCM_AR} x ${deb} WORKING_DIRECTORY ${work}
+                  COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" members "${members}")
+  file(WRITE ${work}/ar-header "!<arch>\n")
+  file(WRITE ${work}/ar-padding "\n")
+  set(parts ${work}/ar-header)
   set(index 0)
-  foreach(member debian-binary control.tar.gz data.tar.gz)
-    set(path ${members_dir}/${member})
+  foreach(member IN LISTS members)
+    set(path ${work}/${member})
     file(SIZE ${path} size)
     math(EXPR index "${index} + 1")
-    set(header ${members_dir}/ar-header-${index})
+    set(header ${work}/ar-header-${index})
     # Name, time, owner, group, mode, size and the end mark, in fixed widths.
     string(SUBSTRING "${member}                " 0 16 name)
     string(SUBSTRING "${CPACK_GCDLCM_SOURCE_DATE_EPOCH}            " 0 12 time)
@@ -24,29 +35,19 @@ function(rewrite_deb deb members_dir)
     list(APPEND parts ${header} ${path})
     math(EXPR odd "${size} % 2")
     if(odd)
-      list(APPEND parts ${members_dir}/ar-padding)
+      list(APPEND parts ${work}/ar-padding)
     endif()
   endforeach()
-  file(WRITE ${members_dir}/ar-padding "\n")
   execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${parts}
                   OUTPUT_FILE ${deb} RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "could not write ${deb} again")
   endif()
+  file(REMOVE_RECURSE ${work})
 endfunction()
 
 if(CPACK_GENERATOR STREQUAL "DEB")
   foreach(package IN LISTS CPACK_PACKAGE_FILES)
-    rewrite_deb(${package} ${CPACK_TEMPORARY_DIRECTORY})
+    rewrite_deb(${package})
   endforeach()
 endif()
-
-# Writes SHA256SUMS beside the packages, in the format that
-# "sha256sum -c SHA256SUMS" checks.
-set(sums "")
-foreach(package IN LISTS CPACK_PACKAGE_FILES)
-  file(SHA256 ${package} sum)
-  get_filename_component(name ${package} NAME)
-  string(APPEND sums "${sum}  ${name}\n")
-endforeach()
-file(WRITE ${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS "${sums}")

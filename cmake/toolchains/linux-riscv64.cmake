@@ -1,0 +1,10 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# Cross-builds Linux programs for riscv64 with Debian's cross compilers, and runs
+# them under qemu's user-mode emulator.
+set(CMAKE_SYSTEM_PROCESSOR riscv64)
+set(GCDLCM_CROSS_TRIPLET riscv64-linux-gnu)
+set(GCDLCM_QEMU qemu-riscv64-static)
+set(GCDLCM_DEBIAN_ARCH riscv64)
+include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)

@@ -1,0 +1,21 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# Cross-builds 32-bit Windows console programs with Debian's mingw-w64 i686
+# compilers.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR i686)
+
+set(GCDLCM_MINGW_PREFIX i686-w64-mingw32)
+# The POSIX thread model: GoogleTest needs std::mutex.
+set(CMAKE_C_COMPILER ${GCDLCM_MINGW_PREFIX}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${GCDLCM_MINGW_PREFIX}-g++-posix)
+set(CMAKE_RC_COMPILER ${GCDLCM_MINGW_PREFIX}-windres)
+set(CMAKE_OBJDUMP ${GCDLCM_MINGW_PREFIX}-objdump)
+set(CMAKE_STRIP ${GCDLCM_MINGW_PREFIX}-strip)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${GCDLCM_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
