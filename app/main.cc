@@ -17,5 +17,12 @@ gcdlcm::output_stream standard_error;
 int main() {
   gcdlcm::open_standard_streams(standard_input, standard_output,
                                 standard_error);
-  return gcdlcm::run_dialogue(standard_input, standard_output, standard_error);
+  const int status =
+      gcdlcm::run_dialogue(standard_input, standard_output, standard_error);
+  // A window that closes as the program exits would take the error line
+  // with it before anyone could read it.
+  if (status != gcdlcm::exit_success && gcdlcm::window_closes_at_exit()) {
+    gcdlcm::wait_for_entry(standard_input);
+  }
+  return status;
 }

@@ -104,4 +104,9 @@ int skip_whitespace(input_stream& in) {
   }
 }
 
+void wait_for_entry(input_stream& in) {
+  in.position = in.filled;
+  skip_whitespace(in);
+}
+
 }  // namespace gcdlcm

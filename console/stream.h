@@ -76,6 +76,12 @@ void consume_byte(input_stream& in);
 /// end_of_input.
 int skip_whitespace(input_stream& in);
 
+/// Waits for a new entry: drops what is left of the input already read, then
+/// consumes blank lines until a byte other than whitespace, or the end of the
+/// input, arrives. The input state of the number reader plays no part: the
+/// wait takes place after a failed read too.
+void wait_for_entry(input_stream& in);
+
 }  // namespace gcdlcm
 
 #endif  // GCDLCM_CONSOLE_STREAM_H_

@@ -105,6 +105,23 @@ TEST(InputStream, NeverReadsTheSourceAfterItsEnd) {
   }
 }
 
+// The wait that keeps an error on the screen drops the rest of the line it
+// failed on, then waits through blank lines for a new entry, after a failed
+// read too.
+TEST(InputStream, WaitsForANewEntry) {
+  // The first read takes the line "twelve 5".
+  memory_streams streams("twelve 5\n\n  \nq\nmore", 9);
+  EXPECT_EQ(skip_whitespace(*streams.in), 't');
+  wait_for_entry(*streams.in);
+  EXPECT_EQ(streams.source.offset, 18U) << "it read the next entry";
+  EXPECT_EQ(peek_byte(*streams.in), 'q');
+
+  memory_streams ended("12");
+  EXPECT_EQ(read_rest(*ended.in), "12");
+  wait_for_entry(*ended.in);
+  EXPECT_EQ(ended.source.reads_after_end, 0U) << "the input had ended";
+}
+
 TEST(InputStream, SkipsWhitespaceAcrossReads) {
   memory_streams streams(" \t\n\v\f\r \r\n  x", 3);
   input_stream* const in = streams.in.get();

@@ -9,6 +9,7 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -47,6 +48,22 @@ bool is_console(int descriptor) { return _isatty(descriptor) != 0; }
 
 void prepare_platform() { _setmode(standard_input, _O_BINARY); }
 
+// _isatty also holds for other character devices, such as NUL; only a
+// console has a console mode.
+bool is_console_handle(DWORD which) {
+  DWORD mode = 0;
+  return GetConsoleMode(GetStdHandle(which), &mode) != 0;
+}
+
+bool console_closes_with_the_program() {
+  // Only the count is needed: with room for one process, the call returns
+  // how many there are.
+  DWORD process = 0;
+  return closes_with_the_program(is_console_handle(STD_INPUT_HANDLE),
+                                 is_console_handle(STD_OUTPUT_HANDLE),
+                                 GetConsoleProcessList(&process, 1));
+}
+
 #else
 
 std::ptrdiff_t read_some(int descriptor, char* buffer, std::size_t capacity) {
@@ -62,6 +79,9 @@ bool is_console(int descriptor) { return ::isatty(descriptor) != 0; }
 // Without this, a write to a closed pipe would end the process by a signal
 // before the failure could be reported.
 void prepare_platform() { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
+
+// A terminal outlives the program that runs in it.
+bool console_closes_with_the_program() { return false; }
 
 #endif
 
@@ -108,6 +128,13 @@ void open_standard_streams(input_stream& in, output_stream& out,
   err.write = write_descriptor;
   err.context = &standard_error;
   err.flush_after_write = true;
+}
+
+bool window_closes_at_exit() { return console_closes_with_the_program(); }
+
+bool closes_with_the_program(bool input_is_console, bool output_is_console,
+                             unsigned long attached_processes) {
+  return input_is_console && output_is_console && attached_processes == 1;
 }
 
 }  // namespace gcdlcm

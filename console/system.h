@@ -15,6 +15,18 @@ namespace gcdlcm {
 void open_standard_streams(input_stream& in, output_stream& out,
                            output_stream& err);
 
+/// Returns true when the program's window closes as the program exits, taking
+/// what it shows with it: on Windows, when standard input and output are the
+/// console and no other process shares it, as when the program was started by
+/// double-clicking it. Elsewhere it returns false.
+bool window_closes_at_exit();
+
+/// Returns true when a console window closes with the program: when standard
+/// input and output are both that console, and the console has no other
+/// process attached than the program itself.
+bool closes_with_the_program(bool input_is_console, bool output_is_console,
+                             unsigned long attached_processes);
+
 }  // namespace gcdlcm
 
 #endif  // GCDLCM_CONSOLE_SYSTEM_H_
