@@ -13,17 +13,17 @@ namespace {
 // neither standard stream redirected away from it.
 TEST(ClosesWithTheProgram, OnlyAtAConsoleOfItsOwn) {
   const struct {
+    unsigned long attached_processes;
     bool input_is_console;
     bool output_is_console;
-    unsigned long attached_processes;
     bool closes;
   } rows[] = {
-      {true, true, 1, true},     // double-clicked
-      {true, true, 2, false},    // started from a Command Prompt
-      {true, true, 3, false},    // a Command Prompt started from another
-      {false, true, 1, false},   // input from a file or a pipe
-      {true, false, 1, false},   // output to a file or a pipe
-      {false, false, 0, false},  // no console at all
+      {1, true, true, true},     // double-clicked
+      {2, true, true, false},    // started from a Command Prompt
+      {3, true, true, false},    // a Command Prompt started from another
+      {1, false, true, false},   // input from a file or a pipe
+      {1, true, false, false},   // output to a file or a pipe
+      {0, false, false, false},  // no console at all
   };
   for (const auto& row : rows) {
     EXPECT_EQ(
