@@ -12,11 +12,8 @@ set(CMAKE_OBJCOPY ${GCDLCM_CROSS_TRIPLET}-objcopy)
 set(CMAKE_OBJDUMP ${GCDLCM_CROSS_TRIPLET}-objdump)
 
 # The target's C library, as Debian's cross packages install it.
-set(CMAKE_FIND_ROOT_PATH /usr/${GCDLCM_CROSS_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+set(GCDLCM_TARGET_ROOT /usr/${GCDLCM_CROSS_TRIPLET})
+include(${CMAKE_CURRENT_LIST_DIR}/target-root.cmake)
 
 # The emulator is named here, not registered with the kernel: a program of
 # the target runs only where the build runs it, through CTest. -L names the
