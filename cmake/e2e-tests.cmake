@@ -6,8 +6,7 @@
 # `harness`, its `environment` (a list) and a `fixture`, which may be empty.
 
 execute_process(COMMAND ${harness} --gtest_list_tests
-                OUTPUT_VARIABLE listing RESULT_VARIABLE failed
-                ERROR_VARIABLE errors)
+                OUTPUT_VARIABLE listing RESULT_VARIABLE failed ERROR_QUIET)
 if(failed)
   # A test that fails in its place says why the cases are missing.
   add_test(e2e.listing ${harness} --gtest_list_tests)

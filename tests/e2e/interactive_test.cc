@@ -258,6 +258,15 @@ INSTANTIATE_TEST_SUITE_P(Connections, Interactive,
                                          connection::terminal),
                          name_of);
 
+// Reads the program's output until `text` stands in it; returns whether it
+// does in time.
+bool shows_text(session& running, const std::string& text) {
+  return read_output_until(running, arrival_limit,
+                           [&](const std::string& seen) {
+                             return seen.find(text) != std::string::npos;
+                           });
+}
+
 // Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
 // Windows console, where it is no number.
 TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
@@ -334,13 +343,9 @@ TEST(Console, AnEndedInputIsNeverReadAgain) {
     GTEST_SKIP() << "Ctrl-D is an ordinary key at a Windows console";
   }
   session running = start_on_terminal();
-  ASSERT_TRUE(read_output_until(running, arrival_limit, [](const auto& seen) {
-    return seen.find("input a ") != std::string::npos;
-  })) << "no prompt";
+  ASSERT_TRUE(shows_text(running, "input a ")) << "no prompt";
   type(running, "12 18\x04");
-  ASSERT_TRUE(read_output_until(running, arrival_limit, [](const auto& seen) {
-    return seen.find("input b ") != std::string::npos;
-  })) << "no prompt for b";
+  ASSERT_TRUE(shows_text(running, "input b ")) << "no prompt for b";
   EXPECT_TRUE(is_waiting(running, quiet_time)) << "b may go on with digits";
   type(running, "\x04");
   EXPECT_TRUE(ends_within(running, arrival_limit)) << "it waited for a key";
@@ -430,12 +435,7 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
                {"input b ", "18\r"},
                {" sulodarexa: 36        ", "x\r"}};
   for (const auto& step : steps) {
-    ASSERT_TRUE(read_output_until(running, arrival_limit,
-                                  [&](const std::string& seen) {
-                                    return seen.find(step.shown) !=
-                                           std::string::npos;
-                                  }))
-        << "not shown: " << step.shown;
+    ASSERT_TRUE(shows_text(running, step.shown)) << "not shown: " << step.shown;
     EXPECT_TRUE(is_waiting(running, quiet_time));
     type(running, step.typed);
   }

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
@@ -35,13 +36,6 @@ using std::chrono::steady_clock;
 constexpr milliseconds run_limit{60000};
 // How long Wine's console may take to open.
 constexpr milliseconds console_limit{5000};
-
-// Where tests keep their files: TEST_TMPDIR, as GoogleTest takes it, or /tmp.
-std::string testing_folder() {
-  const char* const folder = std::getenv("TEST_TMPDIR");
-  return folder != nullptr && *folder != '\0' ? std::string(folder) + "/"
-                                              : std::string("/tmp/");
-}
 
 std::string environment(const char* name) {
   const char* value = std::getenv(name);
@@ -253,7 +247,7 @@ std::string platform_lines(const std::string& text) {
 bool is_windows_program() { return environment("GCDLCM_SYSTEM") == "windows"; }
 
 temporary_folder::temporary_folder() {
-  std::string pattern = testing_folder() + "gcdlcm-XXXXXX";
+  std::string pattern = testing::TempDir() + "gcdlcm-XXXXXX";
   check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");
   path_ = pattern;
 }
