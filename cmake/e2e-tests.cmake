@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 
 # Read by CTest when it starts (see gcdlcm_add_e2e_tests): lists the cases of
-# the end-to-end harness and adds a test "e2e.CASE" for each. Expects
-# `harness`, its `environment` (a list) and a `fixture`, which may be empty.
+# the end-to-end harness and adds a test "e2e.CASE" for each, and for each of
+# the other emulators "e2e.CASE@MODEL". Expects `harness`, its `environment`
+# (a list), the `emulators` ("SUFFIX=COMMAND" items, see testing.cmake) and a
+# `fixture`, which may be empty.
 
 execute_process(COMMAND ${harness} --gtest_list_tests
                 OUTPUT_VARIABLE listing RESULT_VARIABLE failed ERROR_QUIET)
@@ -21,10 +23,18 @@ foreach(line IN LISTS lines)
     set(suite ${CMAKE_MATCH_1})
   elseif(line MATCHES "^  ([^ #]+)")
     set(name ${suite}${CMAKE_MATCH_1})
-    add_test(e2e.${name} ${harness} --gtest_filter=${name})
-    set_tests_properties(e2e.${name} PROPERTIES ENVIRONMENT "${environment}")
-    if(fixture)
-      set_tests_properties(e2e.${name} PROPERTIES FIXTURES_REQUIRED ${fixture})
-    endif()
+    foreach(variant IN LISTS emulators)
+      string(REGEX MATCH "^([^=]*)=(.*)$" matched "${variant}")
+      set(test e2e.${name}${CMAKE_MATCH_1})
+      set(test_environment ${environment})
+      if(CMAKE_MATCH_2)
+        list(APPEND test_environment "GCDLCM_EMULATOR=${CMAKE_MATCH_2}")
+      endif()
+      add_test(${test} ${harness} --gtest_filter=${name})
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_environment}")
+      if(fixture)
+        set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${fixture})
+      endif()
+    endforeach()
   endif()
 endforeach()

@@ -20,6 +20,29 @@ endif()
 
 include(GoogleTest)
 
+# The emulators that run the target's programs in a cross build, one for each
+# processor the toolchain promises, as "SUFFIX=COMMAND" items: a test runs
+# under each, and its name carries the processor's SUFFIX ("@MODEL") for all
+# but the first, which CMAKE_CROSSCOMPILING_EMULATOR runs. A native build has
+# one, with neither.
+set(GCDLCM_EMULATORS)
+if(GCDLCM_QEMU_CPUS)
+  list(GET GCDLCM_QEMU_CPUS 0 first_cpu)
+  foreach(cpu IN LISTS GCDLCM_QEMU_CPUS)
+    set(suffix "@${cpu}")
+    if(cpu STREQUAL first_cpu)
+      set(suffix "")
+    endif()
+    list(APPEND GCDLCM_EMULATORS
+         "${suffix}=${GCDLCM_QEMU} -cpu ${cpu} -L ${GCDLCM_TARGET_ROOT}")
+  endforeach()
+elseif(CMAKE_CROSSCOMPILING_EMULATOR)
+  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
+  set(GCDLCM_EMULATORS "=${emulator}")
+else()
+  set(GCDLCM_EMULATORS "=")
+endif()
+
 # Adds the unit test executable `name` built from `sources` and linked with the
 # libraries that follow LIBRARIES. In a cross build it is linked as the
 # program is, so that it needs none of the target's libraries under the
@@ -29,28 +52,30 @@ function(gcdlcm_add_unit_test name)
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBRARIES} GTest::gtest_main)
   gcdlcm_set_warnings(${name})
-  if(CMAKE_CROSSCOMPILING)
-    gcdlcm_link_program(${name})
-    # One test a program: under an emulator, listing the cases would start
-    # each program once more, and each case would start it again.
-    add_test(NAME ${name} COMMAND ${name})
-    if(WIN32)
-      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
-    endif()
-  else()
+  if(NOT CMAKE_CROSSCOMPILING)
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+    return()
   endif()
+  gcdlcm_link_program(${name})
+  # One test a program and processor: under an emulator, listing the cases
+  # would start each program once more, and each case would start it again.
+  foreach(variant IN LISTS GCDLCM_EMULATORS)
+    string(REGEX MATCH "^([^=]*)=(.*)$" matched "${variant}")
+    separate_arguments(emulator UNIX_COMMAND "${CMAKE_MATCH_2}")
+    add_test(NAME ${name}${CMAKE_MATCH_1}
+             COMMAND ${emulator} $<TARGET_FILE:${name}>)
+    if(WIN32)
+      set_tests_properties(${name}${CMAKE_MATCH_1} PROPERTIES
+                           FIXTURES_REQUIRED wine)
+    endif()
+  endforeach()
 endfunction()
 
-# Adds one test for each case of the end-to-end suite `harness`, listed when
-# CTest starts, so that the cases run in parallel. Each runs the program of
-# this build under its emulator, if it has one.
+# Adds one test for each case of the end-to-end suite `harness` and each
+# emulator, listed when CTest starts, so that the cases run in parallel. Each
+# runs the program of this build under its emulator, if it has one.
 function(gcdlcm_add_e2e_tests harness)
   set(environment "GCDLCM_PROGRAM=$<TARGET_FILE:gcdlcm>")
-  if(CMAKE_CROSSCOMPILING_EMULATOR)
-    list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
-    list(APPEND environment "GCDLCM_EMULATOR=${emulator}")
-  endif()
   if(WIN32)
     list(APPEND environment "GCDLCM_SYSTEM=windows")
     set(fixture wine)
@@ -59,6 +84,7 @@ function(gcdlcm_add_e2e_tests harness)
   file(GENERATE OUTPUT ${listing} CONTENT "
 set(harness [==[${harness}]==])
 set(environment [==[${environment}]==])
+set(emulators [==[${GCDLCM_EMULATORS}]==])
 set(fixture [==[${fixture}]==])
 include([==[${PROJECT_SOURCE_DIR}/cmake/e2e-tests.cmake]==])
 ")
