@@ -17,18 +17,28 @@ if(NOT WIN32 AND GCDLCM_PACKAGE STREQUAL "deb" AND GCDLCM_STATIC)
                       "GCDLCM_PACKAGE=deb needs GCDLCM_STATIC=OFF")
 endif()
 
-# The Debian name of the target's architecture, which names both packages.
-# A cross toolchain file sets it; a native build takes it from the processor.
+# The Debian architecture of the target, which names both packages: a
+# toolchain file states it; a build for this machine asks dpkg, and elsewhere
+# takes the processor's own name.
 if(NOT GCDLCM_DEBIAN_ARCH)
-  set(debian_arches x86_64 amd64 AMD64 amd64 i686 i386 i386 i386 aarch64 arm64
-                    armv7l armhf riscv64 riscv64 s390x s390x ppc powerpc)
-  list(FIND debian_arches ${CMAKE_SYSTEM_PROCESSOR} at)
-  if(at LESS 0)
+  execute_process(COMMAND dpkg --print-architecture
+                  OUTPUT_VARIABLE GCDLCM_DEBIAN_ARCH
+                  OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+  if(NOT GCDLCM_DEBIAN_ARCH)
     set(GCDLCM_DEBIAN_ARCH ${CMAKE_SYSTEM_PROCESSOR})
-  else()
-    math(EXPR at "${at} + 1")
-    list(GET debian_arches ${at} GCDLCM_DEBIAN_ARCH)
   endif()
+endif()
+# The name of the architecture in the tarball's name, where its programs run
+# on more than the Debian architecture they are built for.
+if(NOT GCDLCM_DOWNLOAD_NAME)
+  set(GCDLCM_DOWNLOAD_NAME ${GCDLCM_DEBIAN_ARCH})
+endif()
+# What the tarball's README says the program runs on.
+if(GCDLCM_OLDEST_PROCESSOR)
+  set(GCDLCM_RUNS_ON "It runs on ${GCDLCM_OLDEST_PROCESSOR}, and on every later
+processor of the family.")
+else()
+  set(GCDLCM_RUNS_ON "It runs on processors like the one it was built on.")
 endif()
 
 # Installs the program to `destination` in `component`, with what follows
@@ -149,7 +159,7 @@ if(WIN32)
   set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 elseif(GCDLCM_PACKAGE STREQUAL "tarball")
   set(CPACK_GENERATOR TGZ)
-  set(CPACK_SYSTEM_NAME linux-${GCDLCM_DEBIAN_ARCH})
+  set(CPACK_SYSTEM_NAME linux-${GCDLCM_DOWNLOAD_NAME})
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # As for the ZIP: packed by component, the files go in name order.
@@ -166,6 +176,19 @@ else()
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The libraries the program needs, as dpkg-shlibdeps finds them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  if(CMAKE_CROSSCOMPILING)
+    # dpkg-shlibdeps takes the versions to depend on from the packages of the
+    # target's own architecture. Rather than installed beside the machine's
+    # own, they are fetched from the archive into the build folder and
+    # unpacked there: the machine's libraries and its package set stay as
+    # they are, and a security update of the machine's C library that has
+    # not reached another architecture yet stops nothing. These are the
+    # packages of the shared libraries a program of g++ may need.
+    set(CPACK_GCDLCM_RUNTIME_PACKAGES libc6 libgcc-s1)
+    set(CPACK_GCDLCM_RUNTIME_ROOT ${PROJECT_BINARY_DIR}/debian-runtime)
+    list(APPEND CPACK_PRE_BUILD_SCRIPTS
+         ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-runtime.cmake)
+  endif()
 endif()
 
 include(CPack)
