@@ -21,9 +21,12 @@ foreach(package IN LISTS CPACK_GCDLCM_RUNTIME_PACKAGES)
 endforeach()
 if(missing)
   # apt reads the package lists of every architecture it is told of at each
-  # start; told of just this one, it starts in a fraction of the time.
+  # start; told of just this one, it starts in a fraction of the time. It
+  # fetches as the user who builds: its own user could not write to the
+  # build folder, and a build in a user namespace, as reprotest's, cannot
+  # switch to it.
   execute_process(
-    COMMAND apt-get -q -o APT::Architecture=${arch}
+    COMMAND apt-get -q -o APT::Sandbox::User=root -o APT::Architecture=${arch}
             -o APT::Architectures=${arch} download ${missing}
     WORKING_DIRECTORY ${downloads}
     RESULT_VARIABLE failed ERROR_VARIABLE why OUTPUT_QUIET)
