@@ -15,6 +15,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/program.h"
@@ -48,8 +49,10 @@ class Interactive : public testing::TestWithParam<connection> {
     return GetParam() == connection::terminal;
   }
 
-  void start(const terminal_options& options = {}) {
-    running = on_terminal() ? start_on_terminal(options) : start_with_pipes();
+  void start(const terminal_options& options = {},
+             const pipe_options& pipes = {}) {
+    running =
+        on_terminal() ? start_on_terminal(options) : start_with_pipes(pipes);
   }
 
   // Types `text`, with "\n" for Enter; a terminal echoes it.
@@ -221,6 +224,27 @@ TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
   expect_exit(1, "", "error: b is not a number\n");
 }
 
+// The program that starts this one may leave its input non-blocking
+// (Python's os.set_blocking does), and a program that crashed may leave a
+// terminal so: a read then finds nothing yet, which is no error. Each prompt
+// waits for what is typed late, and so does the closing pause.
+TEST_P(Interactive, WaitsForInputLeftNonBlocking) {
+  terminal_options options;
+  options.nonblocking = true;
+  pipe_options pipes;
+  pipes.nonblocking_input = true;
+  start(options, pipes);
+  expect_waiting_after("input a \n");
+  enter("12\n");
+  expect_waiting_after("input b \n");
+  enter("18\n");
+  expect_waiting_after(results);
+  enter("\n");
+  expect_waiting_after("");
+  enter("x\n");
+  expect_exit(0, "", "");
+}
+
 // Ctrl-Z ends the input, and what is typed after it is never taken, though
 // it arrives in a later read. At a terminal Ctrl-Z is typed as a key, with
 // the terminal's suspend key turned off, as a Windows console has none.
@@ -265,6 +289,24 @@ bool shows_text(session& running, const std::string& text) {
                            [&](const std::string& seen) {
                              return seen.find(text) != std::string::npos;
                            });
+}
+
+// A non-blocking standard output into a pipe that nobody reads for a while
+// has no room for the prompt: the program waits until the pipe is drained,
+// then writes the whole dialogue, as into a blocking pipe.
+TEST(Pipes, WaitsForAFullNonBlockingOutputToDrain) {
+  pipe_options options;
+  options.full_nonblocking_output = true;
+  session running = start_with_pipes(options);
+  ASSERT_GT(running.filler, 0U);
+  type(running, "12 18 x\n");
+  std::this_thread::sleep_for(quiet_time);
+  EXPECT_TRUE(is_running(running)) << "it ended before its output had room";
+  EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
+  ASSERT_GE(running.seen.size(), running.filler);
+  EXPECT_EQ(running.seen.substr(running.filler),
+            platform_lines("input a \ninput b \n" + results));
+  EXPECT_EQ(running.seen_error, "");
 }
 
 // Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
