@@ -106,6 +106,8 @@ int skip_whitespace(input_stream& in) {
 
 void wait_for_entry(input_stream& in) {
   in.position = in.filled;
+  // At a console, Ctrl-Z ends what the program reads, not the console.
+  in.source_ended = in.source_error;
   skip_whitespace(in);
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/memory_stream.h"
 #include "console/write.h"
@@ -116,10 +117,47 @@ TEST(InputStream, WaitsForANewEntry) {
   EXPECT_EQ(streams.source.offset, 18U) << "it read the next entry";
   EXPECT_EQ(peek_byte(*streams.in), 'q');
 
-  memory_streams ended("12");
-  EXPECT_EQ(read_rest(*ended.in), "12");
-  wait_for_entry(*ended.in);
-  EXPECT_EQ(ended.source.reads_after_end, 0U) << "the input had ended";
+  memory_streams failed("12");
+  failed.source.error_at_end = true;
+  EXPECT_EQ(read_rest(*failed.in), "12");
+  wait_for_entry(*failed.in);
+  EXPECT_EQ(failed.source.reads_after_end, 0U) << "the input cannot be read";
+}
+
+// At a Windows console Ctrl-Z ends what is read, not the console: the wait
+// reads on after it, whether it came as a 0x1A byte (the rest of its read is
+// dropped) or as a read of nothing, and a Ctrl-Z during the wait ends it.
+TEST(InputStream, WaitsForANewEntryAfterControlZ) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::size_t chunk;
+    std::vector<std::size_t> ends_before;
+    std::string before_wait;
+    std::string after_wait;
+  } rows[] = {
+      {"a 0x1A byte", "12" + ctrl_z + "9\n" + "\n  \nq\n", 5, {}, "12", "q\n"},
+      {"a read of nothing", "12\n\n  \nq\n", 3, {3}, "12\n", "q\n"},
+      {"Ctrl-Z during the wait",
+       "12" + ctrl_z + "\n\n" + ctrl_z + "q\n",
+       2,
+       {},
+       "12",
+       ""},
+      {"a read of nothing during the wait", "12\n\nq\n", 3, {3, 4}, "12\n", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    memory_streams streams(row.input, row.chunk);
+    streams.source.ends_before = row.ends_before;
+    EXPECT_EQ(read_rest(*streams.in), row.before_wait);
+    wait_for_entry(*streams.in);
+    EXPECT_EQ(read_rest(*streams.in), row.after_wait);
+    if (row.after_wait.empty()) {
+      EXPECT_LT(streams.source.offset, row.input.size())
+          << "it read past the Ctrl-Z of the wait";
+    }
+  }
 }
 
 TEST(InputStream, SkipsWhitespaceAcrossReads) {

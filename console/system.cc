@@ -56,15 +56,6 @@ bool is_console_handle(DWORD which) {
   return GetConsoleMode(GetStdHandle(which), &mode) != 0;
 }
 
-bool console_closes_with_the_program() {
-  // Only the count is needed: with room for one process, the call returns
-  // how many there are.
-  DWORD process = 0;
-  return closes_with_the_program(is_console_handle(STD_INPUT_HANDLE),
-                                 is_console_handle(STD_OUTPUT_HANDLE),
-                                 GetConsoleProcessList(&process, 1));
-}
-
 // Windows' C runtime has no non-blocking descriptors (O_NONBLOCK): its reads
 // and writes block, and there is nothing to wait for.
 bool wait_until_ready(int /*descriptor*/, bool /*for_writing*/) {
@@ -86,9 +77,6 @@ bool is_console(int descriptor) { return ::isatty(descriptor) != 0; }
 // Without this, a write to a closed pipe would end the process by a signal
 // before the failure could be reported.
 void prepare_platform() { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
-
-// A terminal outlives the program that runs in it.
-bool console_closes_with_the_program() { return false; }
 
 // Waits until `descriptor` can be read, or written when `for_writing` is set.
 // Returns false when it cannot wait.
@@ -160,10 +148,27 @@ void open_standard_streams(input_stream& in, output_stream& out,
   err.flush_after_write = true;
 }
 
-bool window_closes_at_exit() { return console_closes_with_the_program(); }
+#ifdef _WIN32
 
-bool closes_with_the_program(bool input_is_console, bool output_is_console,
-                             unsigned long attached_processes) {
+bool window_closes_with_the_program() {
+  // Only the count is needed: with room for one process, the call returns
+  // how many there are.
+  DWORD process = 0;
+  return window_closes_with_the_program(is_console_handle(STD_INPUT_HANDLE),
+                                        is_console_handle(STD_OUTPUT_HANDLE),
+                                        GetConsoleProcessList(&process, 1));
+}
+
+#else
+
+// A terminal outlives the program that runs in it.
+bool window_closes_with_the_program() { return false; }
+
+#endif
+
+bool window_closes_with_the_program(bool input_is_console,
+                                    bool output_is_console,
+                                    unsigned long attached_processes) {
   return input_is_console && output_is_console && attached_processes == 1;
 }
 

@@ -211,8 +211,9 @@ TEST_P(Interactive, EndsWithoutWaitingWhenAThirdNumberWasTyped) {
 }
 
 // A Windows program that has its console to itself keeps an error on the
-// screen until a key is pressed (Console.KeepsAnErrorOnScreen...): there it
-// is started from a Command Prompt, as it ends at once everywhere else.
+// screen until an entry that is not blank (Console.KeepsAnErrorOnScreen...):
+// there it is started from a Command Prompt, as it ends at once everywhere
+// else.
 TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
   terminal_options options;
   options.through_command_prompt = is_windows_program();
@@ -247,10 +248,13 @@ TEST_P(Interactive, WaitsForInputLeftNonBlocking) {
 
 // Ctrl-Z ends the input, and what is typed after it is never taken, though
 // it arrives in a later read. At a terminal Ctrl-Z is typed as a key, with
-// the terminal's suspend key turned off, as a Windows console has none.
+// the terminal's suspend key turned off, as a Windows console has none. A
+// Windows program is started from a Command Prompt, as alone at its console
+// it would wait after the error (Console.KeepsAnInputEndedByControlZ...).
 TEST_P(Interactive, ControlZEndsTheInputForGood) {
   terminal_options options;
   options.suspend_key = false;
+  options.through_command_prompt = is_windows_program();
   start(options);
   expect_waiting_after("input a \n");
   if (on_terminal()) {
@@ -333,14 +337,20 @@ TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
   EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
 }
 
+// What is typed at Wine's console once the screen shows `shown`.
+struct console_step {
+  std::vector<std::string> shown;
+  std::string keys;
+};
+
 // A double-clicked Windows program has its console window to itself, and the
 // window closes as the program exits: after an error the program waits as the
 // closing pause does, so that the error line can be read. Started from a
-// Command Prompt, which keeps the window, it ends at once.
-TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
-  if (!is_windows_program()) {
-    GTEST_SKIP() << "a terminal outlives the program";
-  }
+// Command Prompt, which keeps the window, it ends at once. Checks both, with
+// `steps` typed and `error_shown` on the screen after them.
+void expect_error_kept_only_in_a_window_of_its_own(
+    const std::vector<console_step>& steps,
+    const std::vector<std::string>& error_shown) {
   for (const bool from_command_prompt : {false, true}) {
     SCOPED_TRACE(from_command_prompt ? "from a Command Prompt" : "alone");
     terminal_options options;
@@ -356,10 +366,10 @@ TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
                                  return drawn.rows() == rows;
                                });
     };
-    ASSERT_TRUE(shows({"input a"})) << shown(drawn.rows());
-    type(running, "twelve\r");
-    const std::vector<std::string> error_shown = {"input a", "twelve",
-                                                  "error: a is not a number"};
+    for (const console_step& step : steps) {
+      ASSERT_TRUE(shows(step.shown)) << shown(drawn.rows());
+      type(running, step.keys);
+    }
     EXPECT_TRUE(shows(error_shown)) << shown(drawn.rows());
     if (from_command_prompt) {
       EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
@@ -371,10 +381,33 @@ TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
     type(running, "x\r");
     EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
     drawn.feed(running.seen.substr(fed));
-    const std::vector<std::string> expected = {
-        "input a", "twelve", "error: a is not a number", "", "x"};
+    std::vector<std::string> expected = error_shown;
+    expected.insert(expected.end(), {"", "x"});
     EXPECT_EQ(drawn.rows(), expected) << shown(drawn.rows());
   }
+}
+
+TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
+  if (!is_windows_program()) {
+    GTEST_SKIP() << "a terminal outlives the program";
+  }
+  expect_error_kept_only_in_a_window_of_its_own(
+      {{{"input a"}, "twelve\r"}},
+      {"input a", "twelve", "error: a is not a number"});
+}
+
+// At a Windows console Ctrl-Z ends what the program reads, not the console:
+// after the error it caused, the wait reads the console again. Wine's console
+// hands Ctrl-Z over as a 0x1A byte; Windows' own may hand one at the start of
+// a line over as a read of nothing, which the stream's unit tests cover.
+TEST(Console, KeepsAnInputEndedByControlZOnScreenOnlyInAWindowOfItsOwn) {
+  if (!is_windows_program()) {
+    GTEST_SKIP() << "a terminal outlives the program";
+  }
+  expect_error_kept_only_in_a_window_of_its_own(
+      {{{"input a"}, "12\r"}, {{"input a", "12", "input b"}, "\x1a\r"}},
+      {"input a", "12", "input b", "^Z",
+       "error: input ended before b was entered"});
 }
 
 // Once the input has ended, the terminal is never asked again: "12 18" and
