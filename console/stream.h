@@ -33,7 +33,8 @@ struct output_stream {
 
 /// A buffered byte source with a look-ahead of one byte. It delivers the bytes
 /// of its source as a text-mode console does: every carriage return is
-/// dropped, and a 0x1A byte (Ctrl-Z) ends the input.
+/// dropped, and a 0x1A byte (Ctrl-Z) ends the input. A UTF-8 byte order mark
+/// at the very start of the source is dropped too.
 struct input_stream {
   read_function read = nullptr;
   void* context = nullptr;
@@ -48,6 +49,9 @@ struct input_stream {
   bool source_ended = false;
   /// Set when the source reported an error; the source has then ended too.
   bool source_error = false;
+  /// Set by the first read of the source, the one that may find a byte order
+  /// mark.
+  bool source_started = false;
   std::size_t position = 0;
   std::size_t filled = 0;
   char buffer[65536] = {};

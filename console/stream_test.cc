@@ -160,6 +160,49 @@ TEST(InputStream, WaitsForANewEntryAfterControlZ) {
   }
 }
 
+// Windows editors save text with a UTF-8 byte order mark: at the very start
+// of the input it is dropped, and anywhere else its bytes are delivered as
+// they are. The mark may arrive a byte a read, and a first byte other than
+// 0xEF is delivered without a further read. The whitespace scan reads
+// the buffer by itself, and must find the same.
+TEST(InputStream, DropsAByteOrderMarkOnlyAtTheStart) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string start_of_mark = mark.substr(0, 2);
+  const struct {
+    const char* name;
+    std::string input;
+    std::string delivered;
+    std::size_t read_for_first_byte;  // A byte a read.
+  } rows[] = {
+      {"a mark", mark + "12 18", "12 18", 4},
+      {"a mark alone", mark, "", 3},
+      {"a mark and blanks", mark + " \n x", " \n x", 4},
+      {"two marks", mark + mark + "1", mark + "1", 4},
+      {"a mark after a space", " " + mark + "1", " " + mark + "1", 1},
+      {"the start of a mark", start_of_mark + "1", start_of_mark + "1", 3},
+      {"the start of a mark, then the end", start_of_mark, start_of_mark, 2},
+      {"no mark", "12", "12", 1},
+  };
+  for (const auto& row : rows) {
+    for (const std::size_t chunk : {std::size_t{1}, row.input.size()}) {
+      SCOPED_TRACE(std::string(row.name) + ", chunk " + std::to_string(chunk));
+      memory_streams streams(row.input, chunk);
+      peek_byte(*streams.in);
+      if (chunk == 1) {
+        EXPECT_EQ(streams.source.offset, row.read_for_first_byte);
+      }
+      EXPECT_EQ(read_rest(*streams.in), row.delivered);
+
+      memory_streams scanned(row.input, chunk);
+      const std::size_t first = row.delivered.find_first_not_of(" \n");
+      EXPECT_EQ(skip_whitespace(*scanned.in),
+                first == std::string::npos
+                    ? end_of_input
+                    : static_cast<unsigned char>(row.delivered[first]));
+    }
+  }
+}
+
 TEST(InputStream, SkipsWhitespaceAcrossReads) {
   memory_streams streams(" \t\n\v\f\r \r\n  x", 3);
   input_stream* const in = streams.in.get();

@@ -313,6 +313,29 @@ TEST(Pipes, WaitsForAFullNonBlockingOutputToDrain) {
   EXPECT_EQ(running.seen_error, "");
 }
 
+// A UTF-8 byte order mark at the start of the input is skipped, even when a
+// pipe hands its bytes over one at a time; a first byte other than 0xEF is
+// taken at once, without waiting for two more.
+TEST(Pipes, SkipsAByteOrderMarkThatArrivesAByteAtATime) {
+  session running = start_with_pipes();
+  ASSERT_TRUE(shows_text(running, platform_lines("input a \n")));
+  for (const char byte : std::string("\xEF\xBB\xBF")) {
+    type(running, std::string(1, byte));
+    EXPECT_TRUE(is_waiting(running, quiet_time)) << "it took a part of it";
+  }
+  type(running, "12 18 x\n");
+  EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
+  EXPECT_EQ(running.seen, platform_lines("input a \ninput b \n" + results));
+  EXPECT_EQ(running.seen_error, "");
+
+  session word = start_with_pipes();
+  type(word, "x");
+  EXPECT_TRUE(ends_within(word, arrival_limit))
+      << "it waited for more after an x";
+  EXPECT_EQ(wait_for_exit(word, arrival_limit), 1);
+  EXPECT_EQ(word.seen_error, platform_lines("error: a is not a number\n"));
+}
+
 // Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
 // Windows console, where it is no number.
 TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
