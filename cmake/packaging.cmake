@@ -56,11 +56,33 @@ if(WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
           DESTINATION . COMPONENT documents)
 else()
+  # Three sets of files. What every install writes, the .deb included: the
+  # program and the README (component Unspecified). What an install into a
+  # prefix writes besides (component prefix): the manual page and the
+  # licence. What the .deb holds in their place (component debian, only in
+  # the .deb): its manual page, the machine-readable copyright file, the
+  # changelog and the lintian override.
   gcdlcm_install_program(${CMAKE_INSTALL_BINDIR} Unspecified)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-  # The manual page carries the version and the date of the release.
-  configure_file(${PROJECT_SOURCE_DIR}/docs/gcdlcm.1.in
-                 ${PROJECT_BINARY_DIR}/gcdlcm.1 @ONLY)
+  # The manual page carries the version and the date of the release, and
+  # names the file with the licence text that comes with it, which differs
+  # between the prefix, the .deb and the tarball.
+  set(licence_in_prefix "The licence text is installed with the program, as
+.I share/doc/gcdlcm/LICENSE
+under the same prefix as
+.IR bin/gcdlcm .")
+  set(licence_in_deb "The licence text is in
+.IR /usr/share/doc/gcdlcm/copyright .")
+  set(licence_in_tarball "The licence text is in the file
+.I LICENSE
+in the folder that holds the program and this page.")
+  foreach(artifact prefix deb tarball)
+    set(GCDLCM_LICENCE_FILE "${licence_in_${artifact}}")
+    configure_file(${PROJECT_SOURCE_DIR}/docs/gcdlcm.1.in
+                   ${PROJECT_BINARY_DIR}/man-${artifact}/gcdlcm.1 @ONLY)
+  endforeach()
   # The Debian package's copyright file, in the machine-readable format, with
   # the licence text as its last paragraph.
   # Read here, the licence makes the build configure again when it changes.
@@ -76,14 +98,18 @@ else()
                  ${PROJECT_BINARY_DIR}/copyright @ONLY)
 
   # Debian keeps manual pages and changelogs compressed, without a name or
-  # a time in the gzip header.
-  set(manual ${PROJECT_BINARY_DIR}/gcdlcm.1.gz)
-  add_custom_command(
-    OUTPUT ${manual}
-    COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/gcdlcm.1 > ${manual}
-    DEPENDS ${PROJECT_BINARY_DIR}/gcdlcm.1
-    COMMENT "Compressing the manual page"
-    VERBATIM)
+  # a time in the gzip header; so does an install into a prefix.
+  set(manuals "")
+  foreach(artifact prefix deb)
+    set(manual ${PROJECT_BINARY_DIR}/man-${artifact}/gcdlcm.1)
+    add_custom_command(
+      OUTPUT ${manual}.gz
+      COMMAND gzip -9 -n -c ${manual} > ${manual}.gz
+      DEPENDS ${manual}
+      COMMENT "Compressing the manual page for the ${artifact}"
+      VERBATIM)
+    list(APPEND manuals ${manual}.gz)
+  endforeach()
   set(debian_changelog ${PROJECT_BINARY_DIR}/changelog)
   add_custom_command(
     OUTPUT ${debian_changelog}.gz
@@ -97,25 +123,31 @@ else()
             ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
     COMMENT "Writing the Debian changelog"
     VERBATIM)
-  add_custom_target(manual ALL DEPENDS ${manual} ${debian_changelog}.gz)
+  add_custom_target(manual ALL DEPENDS ${manuals} ${debian_changelog}.gz)
 
-  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright
-                ${debian_changelog}.gz
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_BINARY_DIR}/man-prefix/gcdlcm.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT prefix)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT prefix)
+
+  install(FILES ${PROJECT_BINARY_DIR}/man-deb/gcdlcm.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT debian EXCLUDE_FROM_ALL)
+  install(FILES ${PROJECT_BINARY_DIR}/copyright ${debian_changelog}.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
   # No fortified function can arise in the program: lintian's reason for the
   # tag, and the override, are in the file.
   install(FILES ${PROJECT_SOURCE_DIR}/docs/lintian-overrides
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-          RENAME gcdlcm)
+          RENAME gcdlcm COMPONENT debian EXCLUDE_FROM_ALL)
 
   # The tarball: one folder with the program, its manual page, the licence
   # and a README for people who download it.
   configure_file(${PROJECT_SOURCE_DIR}/docs/README-linux.txt.in
                  ${PROJECT_BINARY_DIR}/README @ONLY)
   gcdlcm_install_program(. tarball EXCLUDE_FROM_ALL)
-  install(FILES ${PROJECT_BINARY_DIR}/gcdlcm.1 ${PROJECT_BINARY_DIR}/README
-                ${PROJECT_SOURCE_DIR}/LICENSE
+  install(FILES ${PROJECT_BINARY_DIR}/man-tarball/gcdlcm.1
+                ${PROJECT_BINARY_DIR}/README ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 
@@ -166,6 +198,11 @@ else()
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   # The libraries the program needs, as dpkg-shlibdeps finds them.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  # One package of what every install writes and the Debian files, without
+  # what only an install into a prefix writes.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL Unspecified debian)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 endif()
 
 include(CPack)
