@@ -173,7 +173,10 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win32)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  # One folder, gcdlcm-VERSION-win32, as a tarball has, for people who
+  # unpack their downloads into one place.
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # Packed by component, cpack takes each component's files in name order;
   # otherwise it takes them in the order the file system lists them.
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
