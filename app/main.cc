@@ -21,7 +21,8 @@ int main() {
       gcdlcm::run_dialogue(standard_input, standard_output, standard_error);
   // A window that closes as the program exits would take the error line
   // with it before anyone could read it.
-  if (status != gcdlcm::exit_success && gcdlcm::window_closes_at_exit()) {
+  if (status != gcdlcm::exit_success &&
+      gcdlcm::window_closes_with_the_program()) {
     gcdlcm::wait_for_entry(standard_input);
   }
   return status;

@@ -66,11 +66,33 @@ if(WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
           DESTINATION . COMPONENT documents)
 else()
+  # Three sets of files. What every install writes, the .deb included: the
+  # program and the README (component Unspecified). What an install into a
+  # prefix writes besides (component prefix): the manual page and the
+  # licence. What the .deb holds in their place (component debian, only in
+  # the .deb): its manual page, the machine-readable copyright file, the
+  # changelog and the lintian override.
   gcdlcm_install_program(${CMAKE_INSTALL_BINDIR} Unspecified)
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md
+          DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-  # The manual page carries the version and the date of the release.
-  configure_file(${PROJECT_SOURCE_DIR}/docs/gcdlcm.1.in
-                 ${PROJECT_BINARY_DIR}/gcdlcm.1 @ONLY)
+  # The manual page carries the version and the date of the release, and
+  # names the file with the licence text that comes with it, which differs
+  # between the prefix, the .deb and the tarball.
+  set(licence_in_prefix "The licence text is installed with the program, as
+.I share/doc/gcdlcm/LICENSE
+under the same prefix as
+.IR bin/gcdlcm .")
+  set(licence_in_deb "The licence text is in
+.IR /usr/share/doc/gcdlcm/copyright .")
+  set(licence_in_tarball "The licence text is in the file
+.I LICENSE
+in the folder that holds the program and this page.")
+  foreach(artifact prefix deb tarball)
+    set(GCDLCM_LICENCE_FILE "${licence_in_${artifact}}")
+    configure_file(${PROJECT_SOURCE_DIR}/docs/gcdlcm.1.in
+                   ${PROJECT_BINARY_DIR}/man-${artifact}/gcdlcm.1 @ONLY)
+  endforeach()
   # The Debian package's copyright file, in the machine-readable format, with
   # the licence text as its last paragraph.
   # Read here, the licence makes the build configure again when it changes.
@@ -86,14 +108,18 @@ else()
                  ${PROJECT_BINARY_DIR}/copyright @ONLY)
 
   # Debian keeps manual pages and changelogs compressed, without a name or
-  # a time in the gzip header.
-  set(manual ${PROJECT_BINARY_DIR}/gcdlcm.1.gz)
-  add_custom_command(
-    OUTPUT ${manual}
-    COMMAND gzip -9 -n -c ${PROJECT_BINARY_DIR}/gcdlcm.1 > ${manual}
-    DEPENDS ${PROJECT_BINARY_DIR}/gcdlcm.1
-    COMMENT "Compressing the manual page"
-    VERBATIM)
+  # a time in the gzip header; so does an install into a prefix.
+  set(manuals "")
+  foreach(artifact prefix deb)
+    set(manual ${PROJECT_BINARY_DIR}/man-${artifact}/gcdlcm.1)
+    add_custom_command(
+      OUTPUT ${manual}.gz
+      COMMAND gzip -9 -n -c ${manual} > ${manual}.gz
+      DEPENDS ${manual}
+      COMMENT "Compressing the manual page for the ${artifact}"
+      VERBATIM)
+    list(APPEND manuals ${manual}.gz)
+  endforeach()
   set(debian_changelog ${PROJECT_BINARY_DIR}/changelog)
   add_custom_command(
     OUTPUT ${debian_changelog}.gz
@@ -107,25 +133,31 @@ else()
             ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
     COMMENT "Writing the Debian changelog"
     VERBATIM)
-  add_custom_target(manual ALL DEPENDS ${manual} ${debian_changelog}.gz)
+  add_custom_target(manual ALL DEPENDS ${manuals} ${debian_changelog}.gz)
 
-  install(FILES ${manual} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_BINARY_DIR}/copyright
-                ${debian_changelog}.gz
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${PROJECT_BINARY_DIR}/man-prefix/gcdlcm.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT prefix)
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT prefix)
+
+  install(FILES ${PROJECT_BINARY_DIR}/man-deb/gcdlcm.1.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+          COMPONENT debian EXCLUDE_FROM_ALL)
+  install(FILES ${PROJECT_BINARY_DIR}/copyright ${debian_changelog}.gz
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
   # No fortified function can arise in the program: lintian's reason for the
   # tag, and the override, are in the file.
   install(FILES ${PROJECT_SOURCE_DIR}/docs/lintian-overrides
           DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-          RENAME gcdlcm)
+          RENAME gcdlcm COMPONENT debian EXCLUDE_FROM_ALL)
 
   # The tarball: one folder with the program, its manual page, the licence
   # and a README for people who download it.
   configure_file(${PROJECT_SOURCE_DIR}/docs/README-linux.txt.in
                  ${PROJECT_BINARY_DIR}/README @ONLY)
   gcdlcm_install_program(. tarball EXCLUDE_FROM_ALL)
-  install(FILES ${PROJECT_BINARY_DIR}/gcdlcm.1 ${PROJECT_BINARY_DIR}/README
-                ${PROJECT_SOURCE_DIR}/LICENSE
+  install(FILES ${PROJECT_BINARY_DIR}/man-tarball/gcdlcm.1
+                ${PROJECT_BINARY_DIR}/README ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
 endif()
 
@@ -151,7 +183,10 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_SYSTEM_NAME win32)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
+  # One folder, gcdlcm-VERSION-win32, as a tarball has, for people who
+  # unpack their downloads into one place.
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # Packed by component, cpack takes each component's files in name order;
   # otherwise it takes them in the order the file system lists them.
   set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
@@ -189,6 +224,11 @@ else()
     list(APPEND CPACK_PRE_BUILD_SCRIPTS
          ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-runtime.cmake)
   endif()
+  # One package of what every install writes and the Debian files, without
+  # what only an install into a prefix writes.
+  set(CPACK_DEB_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL Unspecified debian)
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
 endif()
 
 include(CPack)

@@ -17,12 +17,22 @@ std::ptrdiff_t read_memory(void* context, char* buffer, std::size_t capacity) {
   if (source.ended) {
     ++source.reads_after_end;
   }
+  const bool end_ahead = source.ends_reported < source.ends_before.size();
+  if (end_ahead && source.ends_before[source.ends_reported] == source.offset) {
+    ++source.ends_reported;
+    source.ended = true;
+    return 0;
+  }
   const std::size_t left = source.bytes.size() - source.offset;
   if (left == 0) {
     source.ended = true;
     return source.error_at_end ? -1 : 0;
   }
-  const std::size_t count = std::min({left, capacity, source.chunk});
+  std::size_t count = std::min({left, capacity, source.chunk});
+  if (end_ahead) {
+    count = std::min(count,
+                     source.ends_before[source.ends_reported] - source.offset);
+  }
   std::memcpy(buffer, source.bytes.data() + source.offset, count);
   source.offset += count;
   return static_cast<std::ptrdiff_t>(count);

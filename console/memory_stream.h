@@ -24,6 +24,12 @@ struct memory_source {
   std::size_t chunk = std::numeric_limits<std::size_t>::max();
   /// Makes the read after the last byte report an error, not the end.
   bool error_at_end = false;
+  /// Offsets, in order, before which one read reports the end, handing out
+  /// nothing, and later reads go on with the bytes: a Windows console does
+  /// that for a Ctrl-Z at the start of a line.
+  std::vector<std::size_t> ends_before;
+  /// How many of `ends_before` have been reported.
+  std::size_t ends_reported = 0;
   /// When set, what this sink had received is recorded at every read.
   const memory_sink* observed = nullptr;
   std::vector<std::string> observed_at_read;

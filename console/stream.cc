@@ -13,22 +13,59 @@ namespace {
 constexpr unsigned char carriage_return = 0x0D;
 constexpr unsigned char end_of_file_byte = 0x1A;
 
+// The UTF-8 byte order mark, which Windows editors write at the start of a
+// text file.
+constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
+constexpr std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
+
+// Drops a byte order mark at the start of the first read. While the bytes
+// read so far could begin one, which only a first byte 0xEF can, it reads
+// on, as a pipe or a console may hand the three bytes over one at a time.
+void skip_byte_order_mark(input_stream& in) {
+  while (in.filled < byte_order_mark_size &&
+         std::memcmp(in.buffer, byte_order_mark, in.filled) == 0) {
+    const std::ptrdiff_t count = in.read(in.context, in.buffer + in.filled,
+                                         sizeof in.buffer - in.filled);
+    if (count <= 0) {
+      in.source_ended = true;
+      in.source_error = count < 0;
+      return;
+    }
+    in.filled += static_cast<std::size_t>(count);
+  }
+  if (in.filled >= byte_order_mark_size &&
+      std::memcmp(in.buffer, byte_order_mark, byte_order_mark_size) == 0) {
+    in.position = byte_order_mark_size;
+  }
+}
+
 // Refills an exhausted buffer from the source. Returns false once the source
 // has ended.
 bool refill(input_stream& in) {
-  if (in.source_ended) {
-    return false;
+  for (;;) {
+    if (in.source_ended) {
+      return false;
+    }
+    const std::ptrdiff_t count =
+        in.read(in.context, in.buffer, sizeof in.buffer);
+    in.position = 0;
+    if (count <= 0) {
+      in.filled = 0;
+      in.source_ended = true;
+      in.source_error = count < 0;
+      return false;
+    }
+    in.filled = static_cast<std::size_t>(count);
+    if (in.source_started) {
+      return true;
+    }
+    in.source_started = true;
+    skip_byte_order_mark(in);
+    if (in.position < in.filled) {
+      return true;
+    }
+    // The mark was all that was read: the next read delivers the text.
   }
-  const std::ptrdiff_t count = in.read(in.context, in.buffer, sizeof in.buffer);
-  in.position = 0;
-  if (count <= 0) {
-    in.filled = 0;
-    in.source_ended = true;
-    in.source_error = count < 0;
-    return false;
-  }
-  in.filled = static_cast<std::size_t>(count);
-  return true;
 }
 
 // Marks the input as ended at a 0x1A byte: it and whatever follows it are
@@ -106,6 +143,8 @@ int skip_whitespace(input_stream& in) {
 
 void wait_for_entry(input_stream& in) {
   in.position = in.filled;
+  // At a console, Ctrl-Z ends what the program reads, not the console.
+  in.source_ended = in.source_error;
   skip_whitespace(in);
 }
 

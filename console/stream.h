@@ -33,7 +33,8 @@ struct output_stream {
 
 /// A buffered byte source with a look-ahead of one byte. It delivers the bytes
 /// of its source as a text-mode console does: every carriage return is
-/// dropped, and a 0x1A byte (Ctrl-Z) ends the input.
+/// dropped, and a 0x1A byte (Ctrl-Z) ends the input. A UTF-8 byte order mark
+/// at the very start of the source is dropped too.
 struct input_stream {
   read_function read = nullptr;
   void* context = nullptr;
@@ -43,10 +44,14 @@ struct input_stream {
   /// fails, and never cleared, so that every later read returns at once.
   bool failed_mark = false;
   /// Set once the source has ended, by its end or by a 0x1A byte. The source
-  /// is never read again: at a terminal, another read would wait for typing.
+  /// is not read again, except by wait_for_entry: at a terminal, another read
+  /// would wait for typing.
   bool source_ended = false;
   /// Set when the source reported an error; the source has then ended too.
   bool source_error = false;
+  /// Set by the first read of the source, the one that may find a byte order
+  /// mark.
+  bool source_started = false;
   std::size_t position = 0;
   std::size_t filled = 0;
   char buffer[65536] = {};
@@ -76,9 +81,12 @@ void consume_byte(input_stream& in);
 /// end_of_input.
 int skip_whitespace(input_stream& in);
 
-/// Waits for a new entry: drops what is left of the input already read, then
-/// consumes blank lines until a byte other than whitespace, or the end of the
-/// input, arrives. The input state of the number reader plays no part: the
+/// Waits for a new entry at a console: drops what is left of the input
+/// already read, then consumes blank lines until a byte other than
+/// whitespace, or the end of the input, arrives. An end that came before the
+/// wait, by a 0x1A byte or by a read of nothing, does not end it: the source
+/// is read again, as a Windows console can be after Ctrl-Z. An error reading
+/// the source does. The input state of the number reader plays no part: the
 /// wait takes place after a failed read too.
 void wait_for_entry(input_stream& in);
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/memory_stream.h"
 #include "console/write.h"
@@ -116,10 +117,90 @@ TEST(InputStream, WaitsForANewEntry) {
   EXPECT_EQ(streams.source.offset, 18U) << "it read the next entry";
   EXPECT_EQ(peek_byte(*streams.in), 'q');
 
-  memory_streams ended("12");
-  EXPECT_EQ(read_rest(*ended.in), "12");
-  wait_for_entry(*ended.in);
-  EXPECT_EQ(ended.source.reads_after_end, 0U) << "the input had ended";
+  memory_streams failed("12");
+  failed.source.error_at_end = true;
+  EXPECT_EQ(read_rest(*failed.in), "12");
+  wait_for_entry(*failed.in);
+  EXPECT_EQ(failed.source.reads_after_end, 0U) << "the input cannot be read";
+}
+
+// At a Windows console Ctrl-Z ends what is read, not the console: the wait
+// reads on after it, whether it came as a 0x1A byte (the rest of its read is
+// dropped) or as a read of nothing, and a Ctrl-Z during the wait ends it.
+TEST(InputStream, WaitsForANewEntryAfterControlZ) {
+  const struct {
+    const char* name;
+    std::string input;
+    std::size_t chunk;
+    std::vector<std::size_t> ends_before;
+    std::string before_wait;
+    std::string after_wait;
+  } rows[] = {
+      {"a 0x1A byte", "12" + ctrl_z + "9\n" + "\n  \nq\n", 5, {}, "12", "q\n"},
+      {"a read of nothing", "12\n\n  \nq\n", 3, {3}, "12\n", "q\n"},
+      {"Ctrl-Z during the wait",
+       "12" + ctrl_z + "\n\n" + ctrl_z + "q\n",
+       2,
+       {},
+       "12",
+       ""},
+      {"a read of nothing during the wait", "12\n\nq\n", 3, {3, 4}, "12\n", ""},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    memory_streams streams(row.input, row.chunk);
+    streams.source.ends_before = row.ends_before;
+    EXPECT_EQ(read_rest(*streams.in), row.before_wait);
+    wait_for_entry(*streams.in);
+    EXPECT_EQ(read_rest(*streams.in), row.after_wait);
+    if (row.after_wait.empty()) {
+      EXPECT_LT(streams.source.offset, row.input.size())
+          << "it read past the Ctrl-Z of the wait";
+    }
+  }
+}
+
+// Windows editors save text with a UTF-8 byte order mark: at the very start
+// of the input it is dropped, and anywhere else its bytes are delivered as
+// they are. The mark may arrive a byte a read, and a first byte other than
+// 0xEF is delivered without a further read. The whitespace scan reads
+// the buffer by itself, and must find the same.
+TEST(InputStream, DropsAByteOrderMarkOnlyAtTheStart) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const std::string start_of_mark = mark.substr(0, 2);
+  const struct {
+    const char* name;
+    std::string input;
+    std::string delivered;
+    std::size_t read_for_first_byte;  // A byte a read.
+  } rows[] = {
+      {"a mark", mark + "12 18", "12 18", 4},
+      {"a mark alone", mark, "", 3},
+      {"a mark and blanks", mark + " \n x", " \n x", 4},
+      {"two marks", mark + mark + "1", mark + "1", 4},
+      {"a mark after a space", " " + mark + "1", " " + mark + "1", 1},
+      {"the start of a mark", start_of_mark + "1", start_of_mark + "1", 3},
+      {"the start of a mark, then the end", start_of_mark, start_of_mark, 2},
+      {"no mark", "12", "12", 1},
+  };
+  for (const auto& row : rows) {
+    for (const std::size_t chunk : {std::size_t{1}, row.input.size()}) {
+      SCOPED_TRACE(std::string(row.name) + ", chunk " + std::to_string(chunk));
+      memory_streams streams(row.input, chunk);
+      peek_byte(*streams.in);
+      if (chunk == 1) {
+        EXPECT_EQ(streams.source.offset, row.read_for_first_byte);
+      }
+      EXPECT_EQ(read_rest(*streams.in), row.delivered);
+
+      memory_streams scanned(row.input, chunk);
+      const std::size_t first = row.delivered.find_first_not_of(" \n");
+      EXPECT_EQ(skip_whitespace(*scanned.in),
+                first == std::string::npos
+                    ? end_of_input
+                    : static_cast<unsigned char>(row.delivered[first]));
+    }
+  }
 }
 
 TEST(InputStream, SkipsWhitespaceAcrossReads) {

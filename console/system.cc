@@ -11,6 +11,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <poll.h>
 #include <unistd.h>
 #endif
 
@@ -55,13 +56,10 @@ bool is_console_handle(DWORD which) {
   return GetConsoleMode(GetStdHandle(which), &mode) != 0;
 }
 
-bool console_closes_with_the_program() {
-  // Only the count is needed: with room for one process, the call returns
-  // how many there are.
-  DWORD process = 0;
-  return closes_with_the_program(is_console_handle(STD_INPUT_HANDLE),
-                                 is_console_handle(STD_OUTPUT_HANDLE),
-                                 GetConsoleProcessList(&process, 1));
+// Windows' C runtime has no non-blocking descriptors (O_NONBLOCK): its reads
+// and writes block, and there is nothing to wait for.
+bool wait_until_ready(int /*descriptor*/, bool /*for_writing*/) {
+  return false;
 }
 
 #else
@@ -80,27 +78,47 @@ bool is_console(int descriptor) { return ::isatty(descriptor) != 0; }
 // before the failure could be reported.
 void prepare_platform() { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
 
-// A terminal outlives the program that runs in it.
-bool console_closes_with_the_program() { return false; }
+// Waits until `descriptor` can be read, or written when `for_writing` is set.
+// Returns false when it cannot wait.
+bool wait_until_ready(int descriptor, bool for_writing) {
+  const short events = for_writing ? POLLOUT : POLLIN;
+  pollfd ready = {descriptor, events, 0};
+  while (::poll(&ready, 1, -1) < 0) {
+    if (errno != EINTR) {
+      return false;
+    }
+  }
+  return true;
+}
 
 #endif
 
+// Returns true when a call on `descriptor` that failed may be made again:
+// when a signal cut it short, or when the descriptor is non-blocking and was
+// not ready, and now is. The program that started this one may have left a
+// pipe non-blocking (Python's os.set_blocking does), and a program that
+// crashed may have left a terminal so: nothing is wrong there.
+bool may_try_again(int descriptor, bool for_writing) {
+  return errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) &&
+                            wait_until_ready(descriptor, for_writing));
+}
+
 std::ptrdiff_t read_descriptor(void* context, char* buffer,
                                std::size_t capacity) {
+  const int descriptor = descriptor_of(context);
   for (;;) {
-    const std::ptrdiff_t count =
-        read_some(descriptor_of(context), buffer, capacity);
-    if (count >= 0 || errno != EINTR) {
+    const std::ptrdiff_t count = read_some(descriptor, buffer, capacity);
+    if (count >= 0 || !may_try_again(descriptor, false)) {
       return count;
     }
   }
 }
 
 bool write_descriptor(void* context, const char* bytes, std::size_t size) {
+  const int descriptor = descriptor_of(context);
   while (size > 0) {
-    const std::ptrdiff_t count =
-        write_some(descriptor_of(context), bytes, size);
-    if (count < 0 && errno == EINTR) {
+    const std::ptrdiff_t count = write_some(descriptor, bytes, size);
+    if (count < 0 && may_try_again(descriptor, true)) {
       continue;
     }
     if (count <= 0) {
@@ -130,10 +148,27 @@ void open_standard_streams(input_stream& in, output_stream& out,
   err.flush_after_write = true;
 }
 
-bool window_closes_at_exit() { return console_closes_with_the_program(); }
+#ifdef _WIN32
 
-bool closes_with_the_program(bool input_is_console, bool output_is_console,
-                             unsigned long attached_processes) {
+bool window_closes_with_the_program() {
+  // Only the count is needed: with room for one process, the call returns
+  // how many there are.
+  DWORD process = 0;
+  return window_closes_with_the_program(is_console_handle(STD_INPUT_HANDLE),
+                                        is_console_handle(STD_OUTPUT_HANDLE),
+                                        GetConsoleProcessList(&process, 1));
+}
+
+#else
+
+// A terminal outlives the program that runs in it.
+bool window_closes_with_the_program() { return false; }
+
+#endif
+
+bool window_closes_with_the_program(bool input_is_console,
+                                    bool output_is_console,
+                                    unsigned long attached_processes) {
   return input_is_console && output_is_console && attached_processes == 1;
 }
 

@@ -19,13 +19,14 @@ void open_standard_streams(input_stream& in, output_stream& out,
 /// what it shows with it: on Windows, when standard input and output are the
 /// console and no other process shares it, as when the program was started by
 /// double-clicking it. Elsewhere it returns false.
-bool window_closes_at_exit();
+bool window_closes_with_the_program();
 
-/// Returns true when a console window closes with the program: when standard
-/// input and output are both that console, and the console has no other
+/// Makes the same decision from what it rests on: returns true when standard
+/// input and output are both the console, and the console has no other
 /// process attached than the program itself.
-bool closes_with_the_program(bool input_is_console, bool output_is_console,
-                             unsigned long attached_processes);
+bool window_closes_with_the_program(bool input_is_console,
+                                    bool output_is_console,
+                                    unsigned long attached_processes);
 
 }  // namespace gcdlcm
 

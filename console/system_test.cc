@@ -11,7 +11,7 @@ namespace {
 // A console window closes with the program only when the program has it to
 // itself: double-clicked, not started from a Command Prompt, and with
 // neither standard stream redirected away from it.
-TEST(ClosesWithTheProgram, OnlyAtAConsoleOfItsOwn) {
+TEST(WindowClosesWithTheProgram, OnlyAtAConsoleOfItsOwn) {
   const struct {
     unsigned long attached_processes;
     bool input_is_console;
@@ -26,10 +26,10 @@ TEST(ClosesWithTheProgram, OnlyAtAConsoleOfItsOwn) {
       {0, false, false, false},  // no console at all
   };
   for (const auto& row : rows) {
-    EXPECT_EQ(
-        closes_with_the_program(row.input_is_console, row.output_is_console,
-                                row.attached_processes),
-        row.closes)
+    EXPECT_EQ(window_closes_with_the_program(row.input_is_console,
+                                             row.output_is_console,
+                                             row.attached_processes),
+              row.closes)
         << "input " << row.input_is_console << ", output "
         << row.output_is_console << ", " << row.attached_processes
         << " processes";

@@ -19,6 +19,9 @@ namespace {
 
 // Ctrl-Z, which ends the input.
 const std::string ctrl_z = "\x1a";
+// The UTF-8 byte order mark, which Windows editors write at the start of a
+// text file.
+const std::string byte_order_mark = "\xEF\xBB\xBF";
 
 const std::string prompts = "input a \ninput b \n";
 
@@ -87,6 +90,7 @@ const dialogue_row result_rows[] = {
      0},
     {"BlankLinesThenWordAtThePause", "12\n18\n\n\n\nstop\n", results("6", "36"),
      "", 0},
+    {"ByteOrderMark", byte_order_mark + "12 18 x", results("6", "36"), "", 0},
 };
 
 const dialogue_row error_rows[] = {
@@ -106,6 +110,14 @@ const dialogue_row error_rows[] = {
      "error: input ended before b was entered\n", 1},
     {"ControlZAfterA", "12" + ctrl_z + "18\n", prompts,
      "error: input ended before b was entered\n", 1},
+    {"OnlyAByteOrderMark", byte_order_mark, "input a \n",
+     "error: input ended before a was entered\n", 1},
+    {"ByteOrderMarkAfterASpace", " " + byte_order_mark + "12 18\n",
+     "input a \n", "error: a is not a number\n", 1},
+    {"SecondByteOrderMark", byte_order_mark + byte_order_mark + "12 18\n",
+     "input a \n", "error: a is not a number\n", 1},
+    {"ByteOrderMarkBeforeB", "12 " + byte_order_mark + "18\n", prompts,
+     "error: b is not a number\n", 1},
     {"AAboveRange", "2147483648 1\n", "input a \n",
      "error: a is out of range (-2147483648 to 2147483647)\n", 1},
     {"BBelowRange", "1 -2147483649\n", prompts,

@@ -15,6 +15,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/program.h"
@@ -48,8 +49,10 @@ class Interactive : public testing::TestWithParam<connection> {
     return GetParam() == connection::terminal;
   }
 
-  void start(const terminal_options& options = {}) {
-    running = on_terminal() ? start_on_terminal(options) : start_with_pipes();
+  void start(const terminal_options& options = {},
+             const pipe_options& pipes = {}) {
+    running =
+        on_terminal() ? start_on_terminal(options) : start_with_pipes(pipes);
   }
 
   // Types `text`, with "\n" for Enter; a terminal echoes it.
@@ -208,8 +211,9 @@ TEST_P(Interactive, EndsWithoutWaitingWhenAThirdNumberWasTyped) {
 }
 
 // A Windows program that has its console to itself keeps an error on the
-// screen until a key is pressed (Console.KeepsAnErrorOnScreen...): there it
-// is started from a Command Prompt, as it ends at once everywhere else.
+// screen until an entry that is not blank (Console.KeepsAnErrorOnScreen...):
+// there it is started from a Command Prompt, as it ends at once everywhere
+// else.
 TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
   terminal_options options;
   options.through_command_prompt = is_windows_program();
@@ -221,12 +225,36 @@ TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
   expect_exit(1, "", "error: b is not a number\n");
 }
 
+// The program that starts this one may leave its input non-blocking
+// (Python's os.set_blocking does), and a program that crashed may leave a
+// terminal so: a read then finds nothing yet, which is no error. Each prompt
+// waits for what is typed late, and so does the closing pause.
+TEST_P(Interactive, WaitsForInputLeftNonBlocking) {
+  terminal_options options;
+  options.nonblocking = true;
+  pipe_options pipes;
+  pipes.nonblocking_input = true;
+  start(options, pipes);
+  expect_waiting_after("input a \n");
+  enter("12\n");
+  expect_waiting_after("input b \n");
+  enter("18\n");
+  expect_waiting_after(results);
+  enter("\n");
+  expect_waiting_after("");
+  enter("x\n");
+  expect_exit(0, "", "");
+}
+
 // Ctrl-Z ends the input, and what is typed after it is never taken, though
 // it arrives in a later read. At a terminal Ctrl-Z is typed as a key, with
-// the terminal's suspend key turned off, as a Windows console has none.
+// the terminal's suspend key turned off, as a Windows console has none. A
+// Windows program is started from a Command Prompt, as alone at its console
+// it would wait after the error (Console.KeepsAnInputEndedByControlZ...).
 TEST_P(Interactive, ControlZEndsTheInputForGood) {
   terminal_options options;
   options.suspend_key = false;
+  options.through_command_prompt = is_windows_program();
   start(options);
   expect_waiting_after("input a \n");
   if (on_terminal()) {
@@ -267,6 +295,47 @@ bool shows_text(session& running, const std::string& text) {
                            });
 }
 
+// A non-blocking standard output into a pipe that nobody reads for a while
+// has no room for the prompt: the program waits until the pipe is drained,
+// then writes the whole dialogue, as into a blocking pipe.
+TEST(Pipes, WaitsForAFullNonBlockingOutputToDrain) {
+  pipe_options options;
+  options.full_nonblocking_output = true;
+  session running = start_with_pipes(options);
+  ASSERT_GT(running.filler, 0U);
+  type(running, "12 18 x\n");
+  std::this_thread::sleep_for(quiet_time);
+  EXPECT_TRUE(is_running(running)) << "it ended before its output had room";
+  EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
+  ASSERT_GE(running.seen.size(), running.filler);
+  EXPECT_EQ(running.seen.substr(running.filler),
+            platform_lines("input a \ninput b \n" + results));
+  EXPECT_EQ(running.seen_error, "");
+}
+
+// A UTF-8 byte order mark at the start of the input is skipped, even when a
+// pipe hands its bytes over one at a time; a first byte other than 0xEF is
+// taken at once, without waiting for two more.
+TEST(Pipes, SkipsAByteOrderMarkThatArrivesAByteAtATime) {
+  session running = start_with_pipes();
+  ASSERT_TRUE(shows_text(running, platform_lines("input a \n")));
+  for (const char byte : std::string("\xEF\xBB\xBF")) {
+    type(running, std::string(1, byte));
+    EXPECT_TRUE(is_waiting(running, quiet_time)) << "it took a part of it";
+  }
+  type(running, "12 18 x\n");
+  EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
+  EXPECT_EQ(running.seen, platform_lines("input a \ninput b \n" + results));
+  EXPECT_EQ(running.seen_error, "");
+
+  session word = start_with_pipes();
+  type(word, "x");
+  EXPECT_TRUE(ends_within(word, arrival_limit))
+      << "it waited for more after an x";
+  EXPECT_EQ(wait_for_exit(word, arrival_limit), 1);
+  EXPECT_EQ(word.seen_error, platform_lines("error: a is not a number\n"));
+}
+
 // Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
 // Windows console, where it is no number.
 TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
@@ -291,14 +360,20 @@ TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
   EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
 }
 
+// What is typed at Wine's console once the screen shows `shown`.
+struct console_step {
+  std::vector<std::string> shown;
+  std::string keys;
+};
+
 // A double-clicked Windows program has its console window to itself, and the
 // window closes as the program exits: after an error the program waits as the
 // closing pause does, so that the error line can be read. Started from a
-// Command Prompt, which keeps the window, it ends at once.
-TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
-  if (!is_windows_program()) {
-    GTEST_SKIP() << "a terminal outlives the program";
-  }
+// Command Prompt, which keeps the window, it ends at once. Checks both, with
+// `steps` typed and `error_shown` on the screen after them.
+void expect_error_kept_only_in_a_window_of_its_own(
+    const std::vector<console_step>& steps,
+    const std::vector<std::string>& error_shown) {
   for (const bool from_command_prompt : {false, true}) {
     SCOPED_TRACE(from_command_prompt ? "from a Command Prompt" : "alone");
     terminal_options options;
@@ -314,10 +389,10 @@ TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
                                  return drawn.rows() == rows;
                                });
     };
-    ASSERT_TRUE(shows({"input a"})) << shown(drawn.rows());
-    type(running, "twelve\r");
-    const std::vector<std::string> error_shown = {"input a", "twelve",
-                                                  "error: a is not a number"};
+    for (const console_step& step : steps) {
+      ASSERT_TRUE(shows(step.shown)) << shown(drawn.rows());
+      type(running, step.keys);
+    }
     EXPECT_TRUE(shows(error_shown)) << shown(drawn.rows());
     if (from_command_prompt) {
       EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
@@ -329,10 +404,33 @@ TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
     type(running, "x\r");
     EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
     drawn.feed(running.seen.substr(fed));
-    const std::vector<std::string> expected = {
-        "input a", "twelve", "error: a is not a number", "", "x"};
+    std::vector<std::string> expected = error_shown;
+    expected.insert(expected.end(), {"", "x"});
     EXPECT_EQ(drawn.rows(), expected) << shown(drawn.rows());
   }
+}
+
+TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
+  if (!is_windows_program()) {
+    GTEST_SKIP() << "a terminal outlives the program";
+  }
+  expect_error_kept_only_in_a_window_of_its_own(
+      {{{"input a"}, "twelve\r"}},
+      {"input a", "twelve", "error: a is not a number"});
+}
+
+// At a Windows console Ctrl-Z ends what the program reads, not the console:
+// after the error it caused, the wait reads the console again. Wine's console
+// hands Ctrl-Z over as a 0x1A byte; Windows' own may hand one at the start of
+// a line over as a read of nothing, which the stream's unit tests cover.
+TEST(Console, KeepsAnInputEndedByControlZOnScreenOnlyInAWindowOfItsOwn) {
+  if (!is_windows_program()) {
+    GTEST_SKIP() << "a terminal outlives the program";
+  }
+  expect_error_kept_only_in_a_window_of_its_own(
+      {{{"input a"}, "12\r"}, {{"input a", "12", "input b"}, "\x1a\r"}},
+      {"input a", "12", "input b", "^Z",
+       "error: input ended before b was entered"});
 }
 
 // Once the input has ended, the terminal is never asked again: "12 18" and

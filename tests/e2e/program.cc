@@ -93,6 +93,32 @@ pipe_ends make_pipe() {
   return {unique_fd(ends[0]), unique_fd(ends[1])};
 }
 
+void set_nonblocking(int fd) {
+  const int flags = ::fcntl(fd, F_GETFL);
+  check(flags >= 0 && ::fcntl(fd, F_SETFL, flags | O_NONBLOCK) == 0,
+        "set O_NONBLOCK");
+}
+
+// Makes the writing end `fd` of a pipe non-blocking and writes to it until
+// the pipe has no room left, not even for one byte. Returns how many bytes
+// it wrote.
+std::size_t fill_pipe(int fd) {
+  set_nonblocking(fd);
+  const std::string block(4096, '.');
+  std::size_t filled = 0;
+  for (std::size_t size = block.size(); size > 0;) {
+    const ssize_t count = ::write(fd, block.data(), size);
+    if (count > 0) {
+      filled += static_cast<std::size_t>(count);
+    } else if (count < 0 && errno == EAGAIN) {
+      size /= 2;  // What is left may hold a smaller write.
+    } else {
+      check(count < 0 && errno == EINTR, "fill the pipe");
+    }
+  }
+  return filled;
+}
+
 // The harness ignores SIGPIPE, so that a program that stops reading early does
 // not end the test; the program must start with the default disposition.
 void ignore_sigpipe_here() {
@@ -347,11 +373,18 @@ int run_program_to_file(const std::string& input, const std::string& path) {
   return reap(pid, steady_clock::now() + run_limit);
 }
 
-session start_with_pipes() {
+session start_with_pipes(const pipe_options& options) {
   pipe_ends in = make_pipe();
   pipe_ends out = make_pipe();
   pipe_ends err = make_pipe();
   session running;
+  // The flag belongs to the pipe's end, which the program shares.
+  if (options.nonblocking_input) {
+    set_nonblocking(in.read.get());
+  }
+  if (options.full_nonblocking_output) {
+    running.filler = fill_pipe(out.write.get());
+  }
   running.pid = spawn({}, {}, in.read.get(), out.write.get(), err.write.get());
   running.input = std::move(in.write);
   running.output = std::move(out.read);
@@ -373,6 +406,11 @@ session start_on_terminal(const terminal_options& options) {
   check(pid >= 0, "forkpty");
   if (pid == 0) {
     static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
+    if (options.nonblocking) {
+      // Standard input, output and error share the terminal's one open
+      // file, and with it the flag.
+      ::fcntl(0, F_SETFL, ::fcntl(0, F_GETFL) | O_NONBLOCK);
+    }
     if (!suspend_key) {
       termios settings{};
       ::tcgetattr(0, &settings);

@@ -5,6 +5,7 @@
 #define GCDLCM_TESTS_E2E_PROGRAM_H_
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -105,18 +106,35 @@ struct session {
                      // of standard error).
   unique_fd error;   // Reading end of standard error, when it is a pipe.
   bool terminal = false;
+  /// How many bytes stood in the output pipe before the program started:
+  /// `seen` begins with them.
+  std::size_t filler = 0;
   std::string seen;  // All output read so far.
   std::string seen_error;
 };
 
+/// How the pipes of a session are set up.
+struct pipe_options {
+  /// Leaves standard input non-blocking (O_NONBLOCK), as Python's
+  /// os.set_blocking(fd, False) does: a read finds nothing to read until the
+  /// input arrives.
+  bool nonblocking_input = false;
+  /// Makes standard output a non-blocking pipe that is full when the program
+  /// starts: a write finds no room until the test reads the filler.
+  bool full_nonblocking_output = false;
+};
+
 /// Starts the program with pipes for its three standard streams.
-session start_with_pipes();
+session start_with_pipes(const pipe_options& options = {});
 
 /// How the pseudo-terminal of a session is set up.
 struct terminal_options {
   /// Whether Ctrl-Z suspends the program, as at a Unix terminal. Without it
   /// Ctrl-Z is typed like any key, as at a Windows console.
   bool suspend_key = true;
+  /// Leaves the terminal non-blocking (O_NONBLOCK), as a program that
+  /// crashed may, for the program's three standard streams.
+  bool nonblocking = false;
   /// Words that start the program, as a tracer does.
   std::vector<std::string> wrapper;
   /// Starts a Windows program through "cmd /c", as from a Command Prompt,
