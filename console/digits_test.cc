@@ -5,26 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
+
+#include "console/exact_bytes.h"
 
 namespace gcdlcm {
 namespace {
 
-// Bytes in an allocation of exactly their size, so that the sanitizers catch
-// a read past the end.
-struct exact_bytes {
-  explicit exact_bytes(const std::string& text)
-      : size(text.size()), bytes(std::make_unique<char[]>(text.size() + 1)) {
-    std::memcpy(bytes.get(), text.data(), size);
-  }
-  [[nodiscard]] const char* begin() const { return bytes.get(); }
-  [[nodiscard]] const char* end() const { return bytes.get() + size; }
-
-  std::size_t size;
-  std::unique_ptr<char[]> bytes;
-};
+// Zeros, which are digits of every base, and which a scan of zeros or of
+// digits past the range takes if it reads past the end.
+const std::string zeros_after(64, '0');
 
 // The in-place scan is the fast path of every digit string; the byte-at-a-time
 // reader behind it would hide a scan that stops early, so it is tested on its
@@ -67,16 +57,21 @@ TEST(ScanDigits, TakesExactlyTheDigitsOfItsBase) {
        "3",
        10, 0, 2, 12},
   };
+  // Each row is scanned as the whole of its allocation, and once more with
+  // zeros after its end.
   for (const auto& row : rows) {
-    const exact_bytes text(row.text);
-    magnitude value = row.start;
-    const char* const stop =
-        scan_digits(text.begin(), text.end(), row.base, value);
-    EXPECT_EQ(stop - text.begin(), static_cast<std::ptrdiff_t>(row.taken))
-        << '"' << row.text << "\" in base " << row.base << " from "
-        << row.start;
-    EXPECT_EQ(value, row.value) << '"' << row.text << "\" in base " << row.base
-                                << " from " << row.start;
+    for (const std::string& after : {std::string(), zeros_after}) {
+      const exact_bytes text(row.text, after);
+      magnitude value = row.start;
+      const char* const stop =
+          scan_digits(text.begin(), text.end(), row.base, value);
+      EXPECT_EQ(stop - text.begin(), static_cast<std::ptrdiff_t>(row.taken))
+          << '"' << row.text << "\" in base " << row.base << " from "
+          << row.start << ", " << after.size() << " zeros after it";
+      EXPECT_EQ(value, row.value)
+          << '"' << row.text << "\" in base " << row.base << " from "
+          << row.start << ", " << after.size() << " zeros after it";
+    }
   }
 }
 

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <string>
+
+#include "console/exact_bytes.h"
 
 namespace gcdlcm {
 namespace {
@@ -47,20 +48,6 @@ TEST(WhitespaceIn, MarksExactlyTheWhitespaceLanes) {
     }
   }
 }
-
-// Bytes in an allocation of exactly their size, so that the sanitizers catch
-// a read past the end.
-struct exact_bytes {
-  explicit exact_bytes(const std::string& text)
-      : size(text.size()), bytes(std::make_unique<char[]>(text.size())) {
-    std::memcpy(bytes.get(), text.data(), size);
-  }
-  [[nodiscard]] const char* begin() const { return bytes.get(); }
-  [[nodiscard]] const char* end() const { return bytes.get() + size; }
-
-  std::size_t size;
-  std::unique_ptr<char[]> bytes;
-};
 
 std::string blank_run(std::size_t size) {
   std::string run;
