@@ -43,8 +43,17 @@ constexpr byte_lane each_byte(unsigned char byte) {
 
 /// Returns the sixteen bytes from `bytes` on.
 inline byte_vector load_bytes(const char* bytes) {
+  // Word by word: a compiler joins the words into one load where the
+  // processor loads a vector from any address, and elsewhere, as on riscv64,
+  // reads each word in place, byte by byte if need be, where a copy of the
+  // whole vector would call memcpy.
   byte_vector vector{};
-  std::memcpy(&vector.lanes, bytes, sizeof vector.lanes);
+  for (std::size_t lane = 0; lane < sizeof vector.lanes / sizeof(byte_lane);
+       ++lane) {
+    byte_lane word = 0;
+    std::memcpy(&word, bytes + lane * sizeof word, sizeof word);
+    vector.lanes[lane] = word;
+  }
   return vector;
 }
 
