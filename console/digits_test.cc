@@ -160,8 +160,7 @@ TEST(SkipDigitBlocks, PassesABlockExactlyWhenEveryByteIsADigit) {
 }
 
 // Each run is scanned as the whole of its allocation, and once more with
-// zeros after its end. Rows run from the shortest to the longest, so that a
-// scan that never advances fails before it would loop.
+// zeros after its end.
 TEST(SkipDigitBlocks, TakesEveryWholeBlockAndNoPartialOne) {
   for (std::size_t size = 0; size <= 4 * block; ++size) {
     for (const std::string& after : {std::string(), zeros_after}) {

@@ -51,8 +51,6 @@ TEST(SkipWhitespaceBlocks, PassesABlockExactlyWhenEveryByteIsWhitespace) {
 
 // Each run is scanned as the whole of its allocation, and once more with
 // whitespace after its end, which a scan that reads past the end would take.
-// Rows run from the shortest to the longest, so that a scan that never
-// advances fails before it would loop.
 TEST(SkipWhitespaceBlocks, TakesEveryWholeBlockAndNoPartialOne) {
   for (std::size_t size = 0; size <= 6 * block; ++size) {
     for (const std::string& after : {std::string(), blank_run(2 * block)}) {
