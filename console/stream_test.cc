@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/byte_vector.h"
 #include "console/memory_stream.h"
 #include "console/write.h"
 
@@ -211,16 +212,20 @@ TEST(InputStream, SkipsWhitespaceAcrossReads) {
   EXPECT_EQ(skip_whitespace(*in), end_of_input);
 }
 
-// Whitespace is scanned several bytes at a time: every byte value, at every
-// position of a block, must stop the scan exactly when it is not whitespace.
+// Every byte value, at every position of a run shorter than a block, which
+// the byte loop scans, must stop the scan exactly when it is not whitespace;
+// whitespace_test.cc tests the blocks.
 TEST(InputStream, SkipsExactlyTheWhitespaceBytes) {
   const std::string blanks = " \t\n\v\f\r";
+  constexpr std::size_t run = 40;
+  static_assert(run + 1 < static_cast<std::size_t>(scan_block),
+                "the run and the byte after it are shorter than a block");
   for (int value = 0; value < 256; ++value) {
     const auto byte = static_cast<char>(value);
     const bool whitespace = blanks.find(byte) != std::string::npos;
-    for (std::size_t position = 0; position < 40; ++position) {
+    for (std::size_t position = 0; position < run; ++position) {
       std::string text;
-      for (std::size_t i = 0; i < 40; ++i) {
+      for (std::size_t i = 0; i < run; ++i) {
         text += blanks[i % blanks.size()];
       }
       text[position] = byte;

@@ -4,33 +4,22 @@
 #ifndef GCDLCM_CONSOLE_WHITESPACE_H_
 #define GCDLCM_CONSOLE_WHITESPACE_H_
 
-#include <cstddef>
-#include <cstdint>
+#include "console/byte_vector.h"
 
 // Finding the end of a run of whitespace: tab, line feed, vertical tab, form
-// feed, carriage return and space. Long runs are scanned a block of two
-// eight-byte words at a time, without a branch for each byte; what is left
-// is scanned a byte at a time.
+// feed, carriage return and space. Long runs are scanned a block of
+// scan_block bytes at a time, without a branch for each byte; what is left is
+// scanned a byte at a time.
 
 namespace gcdlcm {
-
-/// Eight bytes of input, read as one word in memory order.
-using byte_word = std::uint64_t;
-
-/// How many bytes skip_whitespace_blocks takes at a time: two words.
-constexpr std::ptrdiff_t whitespace_block = 2 * sizeof(byte_word);
 
 /// Returns true when `byte` is whitespace.
 bool is_whitespace(unsigned char byte);
 
-/// Returns `bytes` with the high bit of each byte set where that byte is
-/// whitespace, and every other bit clear.
-byte_word whitespace_in(byte_word bytes);
-
-/// Returns the start of the first block from `cursor` on that holds a byte
-/// other than whitespace, or, when every whole block before `end` is
-/// whitespace, the start of the partial block at the end. Reads nothing at or
-/// after `end`.
+/// Returns the start of the first block of scan_block bytes from `cursor` on
+/// that holds a byte other than whitespace, or, when every whole block before
+/// `end` is whitespace, the start of the partial block at the end. Reads
+/// nothing at or after `end`.
 const char* skip_whitespace_blocks(const char* cursor, const char* end);
 
 /// Returns the first byte from `cursor` on, before `end`, that is not

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <string>
+
+#include "console/exact_bytes.h"
 
 namespace gcdlcm {
 namespace {
@@ -19,48 +19,7 @@ bool is_blank(unsigned char byte) {
   return byte != 0 && blanks.find(static_cast<char>(byte)) != std::string::npos;
 }
 
-// The classifier is the fast path of every whitespace scan, and the byte loop
-// behind it hides its mistakes, so it is tested on its own: every byte value
-// in every lane, beside bytes of every kind in the other lanes.
-TEST(WhitespaceIn, MarksExactlyTheWhitespaceLanes) {
-  const std::string neighbours = blanks + "x\xa0\x8d\x80\xff";
-  for (const char neighbour : neighbours) {
-    for (std::size_t lane = 0; lane < sizeof(byte_word); ++lane) {
-      for (int value = 0; value < 256; ++value) {
-        unsigned char bytes[sizeof(byte_word)];
-        std::memset(bytes, neighbour, sizeof bytes);
-        bytes[lane] = static_cast<unsigned char>(value);
-        // The expected word is built in memory order too, so that the
-        // test holds whatever the byte order of the machine.
-        unsigned char marks[sizeof(byte_word)] = {};
-        for (std::size_t i = 0; i < sizeof bytes; ++i) {
-          marks[i] = is_blank(bytes[i]) ? 0x80 : 0x00;
-        }
-        byte_word expected = 0;
-        std::memcpy(&expected, marks, sizeof expected);
-        byte_word word = 0;
-        std::memcpy(&word, bytes, sizeof word);
-        ASSERT_EQ(whitespace_in(word), expected)
-            << "byte " << value << " in lane " << lane << " beside byte "
-            << int{static_cast<unsigned char>(neighbour)};
-      }
-    }
-  }
-}
-
-// Bytes in an allocation of exactly their size, so that the sanitizers catch
-// a read past the end.
-struct exact_bytes {
-  explicit exact_bytes(const std::string& text)
-      : size(text.size()), bytes(std::make_unique<char[]>(text.size())) {
-    std::memcpy(bytes.get(), text.data(), size);
-  }
-  [[nodiscard]] const char* begin() const { return bytes.get(); }
-  [[nodiscard]] const char* end() const { return bytes.get() + size; }
-
-  std::size_t size;
-  std::unique_ptr<char[]> bytes;
-};
+constexpr auto block = static_cast<std::size_t>(scan_block);
 
 std::string blank_run(std::size_t size) {
   std::string run;
@@ -70,26 +29,50 @@ std::string blank_run(std::size_t size) {
   return run;
 }
 
-// The block scan takes 16 bytes at a time. Rows run from the shortest to the
-// longest, so that a scan that never advances fails before it would loop.
-TEST(SkipWhitespaceBlocks, TakesNoPartialBlock) {
-  for (std::size_t size = 0; size < 16; ++size) {
-    const exact_bytes run(blank_run(size));
-    ASSERT_EQ(skip_whitespace_blocks(run.begin(), run.end()), run.begin())
-        << size << " bytes";
-    ASSERT_EQ(skip_whitespace_bytes(run.begin(), run.end()), run.end())
-        << size << " bytes";
+// The block test is the fast path of every whitespace scan, and the byte loop
+// behind it hides its mistakes, so it is tested on its own: every byte value
+// at every place in a block, amid each kind of whitespace.
+TEST(SkipWhitespaceBlocks, PassesABlockExactlyWhenEveryByteIsWhitespace) {
+  for (const char neighbour : blanks) {
+    for (std::size_t position = 0; position < block; ++position) {
+      for (int value = 0; value < 256; ++value) {
+        std::string text(block, neighbour);
+        text[position] = static_cast<char>(value);
+        const exact_bytes run(text);
+        const bool passed =
+            skip_whitespace_blocks(run.begin(), run.end()) == run.end();
+        ASSERT_EQ(passed, is_blank(static_cast<unsigned char>(value)))
+            << "byte " << value << " at " << position << " amid byte "
+            << int{neighbour};
+      }
+    }
+  }
+}
+
+// Each run is scanned as the whole of its allocation, and once more with
+// whitespace after its end, which a scan that reads past the end would take.
+TEST(SkipWhitespaceBlocks, TakesEveryWholeBlockAndNoPartialOne) {
+  for (std::size_t size = 0; size <= 6 * block; ++size) {
+    for (const std::string& after : {std::string(), blank_run(2 * block)}) {
+      const exact_bytes run(blank_run(size), after);
+      ASSERT_EQ(skip_whitespace_blocks(run.begin(), run.end()) - run.begin(),
+                static_cast<std::ptrdiff_t>(size / block * block))
+          << size << " bytes, " << after.size() << " after them";
+      ASSERT_EQ(skip_whitespace_bytes(run.begin(), run.end()), run.end())
+          << size << " bytes, " << after.size() << " after them";
+    }
   }
 }
 
 TEST(SkipWhitespaceBlocks, StopsAtTheBlockThatHoldsOtherBytes) {
-  constexpr std::size_t size = 3 * 16 + 5;
+  constexpr std::size_t size = 3 * block + 5;
   for (const char other : std::string("x\xa0\x1a\x0e\x08\x00", 6)) {
     for (std::size_t position = 0; position < size; ++position) {
       std::string text = blank_run(size);
       text[position] = other;
       const exact_bytes run(text);
-      const std::size_t block_start = position < 48 ? position / 16 * 16 : 48;
+      const std::size_t block_start =
+          position < 3 * block ? position / block * block : 3 * block;
       ASSERT_EQ(skip_whitespace_blocks(run.begin(), run.end()) - run.begin(),
                 static_cast<std::ptrdiff_t>(block_start))
           << "byte " << int{static_cast<unsigned char>(other)} << " at "
@@ -99,18 +82,6 @@ TEST(SkipWhitespaceBlocks, StopsAtTheBlockThatHoldsOtherBytes) {
           << "byte " << int{static_cast<unsigned char>(other)} << " at "
           << position;
     }
-  }
-}
-
-TEST(SkipWhitespaceBlocks, TakesEveryWholeBlockOfWhitespace) {
-  constexpr std::size_t longest = std::size_t{6} * 16;
-  for (std::size_t size = 16; size <= longest; ++size) {
-    const exact_bytes run(blank_run(size));
-    ASSERT_EQ(skip_whitespace_blocks(run.begin(), run.end()) - run.begin(),
-              static_cast<std::ptrdiff_t>(size / 16 * 16))
-        << size << " bytes";
-    ASSERT_EQ(skip_whitespace_bytes(run.begin(), run.end()), run.end())
-        << size << " bytes";
   }
 }
 
