@@ -45,10 +45,3 @@ if(WIN32)
   # The PE header's link time would be the time of the build.
   add_link_options(-Wl,--no-insert-timestamp)
 endif()
-
-# Installed folders get fixed permissions, whatever the umask; files get them
-# from install() itself.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE
-    GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)
