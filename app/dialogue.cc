@@ -18,7 +18,10 @@ namespace {
 
 // Writes the pieces of one line to `err` in a single write, so that a line on
 // standard error is never split among other output, and returns
-// exit_failure.
+// exit_failure. The buffer holds any line the dialogue writes: the names
+// are one letter, and the longest line, the range error, fills less than
+// half of it. A text that outgrew it would be cut, and the dialogue's tests,
+// which compare every line whole, would fail.
 int report(output_stream& err, std::initializer_list<std::string_view> pieces) {
   char line[128];
   std::size_t size = 0;

@@ -20,16 +20,19 @@ const std::string prompt_b = "input b \n";
 const std::string results =
     " ravotelina: 6       \n"
     " sulodarexa: 36        \n";
-const std::string whole_dialogue = prompt_a + prompt_b + results;
+const std::string whole_prompts = prompt_a + prompt_b;
+const std::string whole_dialogue = whole_prompts + results;
 
-// A small fixture: the dialogue run on memory streams, set up as main sets up
-// the standard ones.
+// A small fixture: the dialogue run on memory streams, which stand in for the
+// program's standard streams.
 class Dialogue : public testing::Test {
  protected:
-  // Sets up new streams that read `input`, `chunk` bytes a read.
+  // Sets up new streams that read `input`, `chunk` bytes a read. The input is
+  // left untied: run_dialogue ties it to the output itself.
   memory_streams& open(const std::string& input, std::size_t chunk = SIZE_MAX) {
     kept_input = input;
     opened = std::make_unique<memory_streams>(kept_input, chunk);
+    opened->in->tied = nullptr;
     return *opened;
   }
 
@@ -52,11 +55,12 @@ TEST_F(Dialogue, ShowsEachPromptAndTheResultsBeforeWaiting) {
 }
 
 // Output cut off at any byte, as on a full disk, is reported, and the program
-// then stops without waiting for more input.
+// then stops without waiting for more input: each entry arrives in a read of
+// its own, and an entry is read only once its prompt has gone out whole.
 TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
   for (std::size_t capacity = 0; capacity < whole_dialogue.size(); ++capacity) {
     SCOPED_TRACE("capacity " + std::to_string(capacity));
-    memory_streams& streams = open("12\n18\nx\n", 3);
+    memory_streams& streams = open("12\n18\nx\nmore\n", 3);
     streams.out_sink.capacity = capacity;
     // As at a console and as to a file.
     streams.out->flush_after_write = capacity % 2 == 0;
@@ -65,7 +69,12 @@ TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
     EXPECT_EQ(streams.err_sink.bytes,
               "error: cannot write to standard output\n");
     EXPECT_EQ(streams.out_sink.bytes, whole_dialogue.substr(0, capacity));
-    EXPECT_LE(streams.source.offset, 9U) << "no read after the closing pause";
+    // The results never go out whole here, so the closing pause reads nothing.
+    const std::size_t entries_read = capacity < prompt_a.size()        ? 0
+                                     : capacity < whole_prompts.size() ? 1
+                                                                       : 2;
+    EXPECT_EQ(streams.source.offset, 3 * entries_read)
+        << "the source was read after a write had failed";
   }
 }
 

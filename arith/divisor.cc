@@ -7,7 +7,7 @@ namespace gcdlcm {
 namespace {
 
 // Widening first makes the magnitude of -2^31 representable.
-result magnitude(operand value) {
+result magnitude_of(operand value) {
   const result wide = value;
   return wide < 0 ? -wide : wide;
 }
@@ -19,8 +19,8 @@ result common_divisor(operand a, operand b) {
   // magnitude, the first remainder is `larger` itself, and the step swaps
   // them. Every number divides 0, so a zero operand leaves the other one as
   // the divisor, and two zeros give 0.
-  result larger = magnitude(a);
-  result smaller = magnitude(b);
+  result larger = magnitude_of(a);
+  result smaller = magnitude_of(b);
   while (smaller != 0) {
     const result remainder = larger % smaller;
     larger = smaller;
@@ -34,7 +34,7 @@ result common_multiple(operand a, operand b, result divisor) {
     return 0;  // Only 0 and 0 have no positive common divisor.
   }
   // Dividing first keeps the intermediate value no larger than the result.
-  return magnitude(a) / divisor * magnitude(b);
+  return magnitude_of(a) / divisor * magnitude_of(b);
 }
 
 }  // namespace gcdlcm

@@ -8,8 +8,6 @@
 # Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGE=... -DMAINTAINER=...
 #              -P debian-changelog.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
-
 file(STRINGS ${CHANGELOG} lines)
 set(text "")
 set(entry "")
@@ -28,8 +26,10 @@ foreach(line IN LISTS lines)
       message(FATAL_ERROR "${CHANGELOG}: not a release heading: ${line}")
     endif()
     set(version ${CMAKE_MATCH_1})
-    gcdlcm_epoch_of_date(${CMAKE_MATCH_2} epoch)
-    gcdlcm_format_epoch(${epoch} "%a, %d %b %Y %H:%M:%S +0000" signed)
+    # Signed at midnight UTC of the release's date, in the form Debian wants.
+    execute_process(COMMAND date -u -R -d ${CMAKE_MATCH_2}
+                    OUTPUT_VARIABLE signed OUTPUT_STRIP_TRAILING_WHITESPACE
+                    COMMAND_ERROR_IS_FATAL ANY)
     if(text)
       string(APPEND text "\n")
     endif()

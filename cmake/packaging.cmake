@@ -130,7 +130,6 @@ in the folder that holds the program and this page.")
     COMMAND gzip -9 -n -f ${debian_changelog}
     DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
             ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
-            ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
     COMMENT "Writing the Debian changelog"
     VERBATIM)
   add_custom_target(manual ALL DEPENDS ${manuals} ${debian_changelog}.gz)
@@ -178,6 +177,7 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_GCDLCM_SOURCE_DATE_EPOCH ${GCDLCM_SOURCE_DATE_EPOCH})
 set(CPACK_GCDLCM_AR ${CMAKE_AR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack/config.cmake)
+set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/staged.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 
 if(WIN32)

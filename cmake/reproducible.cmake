@@ -7,35 +7,36 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 
-gcdlcm_newest_release(${PROJECT_SOURCE_DIR}/CHANGELOG.md GCDLCM_CHANGELOG_VERSION
-                      GCDLCM_RELEASE_DATE)
+gcdlcm_newest_release(${PROJECT_SOURCE_DIR}/CHANGELOG.md GCDLCM_CHANGELOG_VERSION)
 if(NOT GCDLCM_CHANGELOG_VERSION VERSION_EQUAL PROJECT_VERSION)
   message(FATAL_ERROR "CHANGELOG.md describes ${GCDLCM_CHANGELOG_VERSION} "
                       "last, but the project is version ${PROJECT_VERSION}")
 endif()
 
-# Every time written into an artifact is SOURCE_DATE_EPOCH: by default the time
-# of the last commit, or, outside a Git checkout, the date of the release.
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-  set(GCDLCM_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-else()
-  find_package(Git QUIET)
-  if(GIT_FOUND)
+# Every time written into an artifact is SOURCE_DATE_EPOCH, by default the time
+# of the last commit. Only the packages and the manual page hold a time, and
+# only a build of this project for its own sake makes them.
+if(PROJECT_IS_TOP_LEVEL)
+  if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     execute_process(
-      COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
-      OUTPUT_VARIABLE GCDLCM_SOURCE_DATE_EPOCH
-      OUTPUT_STRIP_TRAILING_WHITESPACE
-      ERROR_QUIET)
+      COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+      OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE failed ERROR_QUIET)
+    if(failed OR NOT commit_time)
+      message(FATAL_ERROR "no Git history to take the time of the build "
+        "from: set SOURCE_DATE_EPOCH to the commit time of the release "
+        "(git log -1 --format=%ct vVERSION in a clone)")
+    endif()
+    # string(TIMESTAMP) below takes the time from here.
+    set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
   endif()
-  if(NOT GCDLCM_SOURCE_DATE_EPOCH)
-    gcdlcm_epoch_of_date(${GCDLCM_RELEASE_DATE} GCDLCM_SOURCE_DATE_EPOCH)
+  set(GCDLCM_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+  if(NOT GCDLCM_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
+    message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a number of seconds: "
+                        "${GCDLCM_SOURCE_DATE_EPOCH}")
   endif()
+  string(TIMESTAMP GCDLCM_BUILD_DATE "%Y-%m-%d" UTC)
 endif()
-if(NOT GCDLCM_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
-  message(FATAL_ERROR
-    "SOURCE_DATE_EPOCH is not a number of seconds: ${GCDLCM_SOURCE_DATE_EPOCH}")
-endif()
-gcdlcm_format_epoch(${GCDLCM_SOURCE_DATE_EPOCH} "%Y-%m-%d" GCDLCM_BUILD_DATE)
 
 # No build path in the objects: they name the sources relative to the tree.
 add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
@@ -45,10 +46,3 @@ if(WIN32)
   # The PE header's link time would be the time of the build.
   add_link_options(-Wl,--no-insert-timestamp)
 endif()
-
-# Installed folders get fixed permissions, whatever the umask; files get them
-# from install() itself.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE
-    GROUP_READ GROUP_EXECUTE
-    WORLD_READ WORLD_EXECUTE)

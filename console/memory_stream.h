@@ -54,10 +54,11 @@ void attach(input_stream& in, memory_source& source);
 /// Makes `sink` the sink of `out`.
 void attach(output_stream& out, memory_sink& sink);
 
-/// The three standard streams on memory, set up as the program sets up its
-/// own: `in` reads `source` and is tied to `out`, `out` writes to `out_sink`,
-/// and `err` writes to `err_sink` and is flushed after every write. The
-/// streams' buffers are on the heap.
+/// The three standard streams on memory, set up as the program's own are
+/// during its dialogue: `in` reads `source` and is tied to `out` (as
+/// run_dialogue ties them), `out` writes to `out_sink`, and `err` writes to
+/// `err_sink` and is flushed after every write (as open_standard_streams sets
+/// up standard error). The streams' buffers are on the heap.
 struct memory_streams {
   /// Sets up streams that read `input`, handed out `chunk` bytes a read.
   explicit memory_streams(

@@ -15,12 +15,9 @@ read_outcome fail(input_stream& in, read_outcome outcome) {
   return in.source_error ? read_outcome::input_error : outcome;
 }
 
-// Reads a digit string in `base`, whose first digit must be the next byte.
-read_outcome read_digits(input_stream& in, int base, magnitude& value) {
-  if (digit_value(peek_byte(in), base) < 0) {
-    return fail(in, read_outcome::not_a_number);
-  }
-  value = 0;
+// Appends to `value` the digits in `base` that come next, if any; the byte
+// after them stays unread.
+void take_digits(input_stream& in, int base, magnitude& value) {
   for (;;) {
     // The digits that stand in the buffer are taken in place; peek_byte then
     // deals with the end of the buffer, carriage returns and Ctrl-Z.
@@ -30,11 +27,20 @@ read_outcome read_digits(input_stream& in, int base, magnitude& value) {
     in.position += static_cast<std::size_t>(stop - first);
     const int digit = digit_value(peek_byte(in), base);
     if (digit < 0) {
-      return read_outcome::number;
+      return;
     }
     value = append_digit(value, base, digit);
     consume_byte(in);
   }
+}
+
+// Reads a digit string in `base`, whose first digit must be the next byte.
+read_outcome read_digits(input_stream& in, int base, magnitude& value) {
+  if (digit_value(peek_byte(in), base) < 0) {
+    return fail(in, read_outcome::not_a_number);
+  }
+  take_digits(in, base, value);
+  return read_outcome::number;
 }
 
 }  // namespace
@@ -68,10 +74,11 @@ read_outcome read_number(input_stream& in, operand& target) {
       if (outcome != read_outcome::number) {
         return outcome;
       }
-    } else if (digit_value(byte, 8) >= 0) {
-      read_digits(in, 8, value);
+    } else {
+      // The 0 is the first octal digit: any that follow it are taken, and
+      // anything else ends the number 0, and stays unread.
+      take_digits(in, 8, value);
     }
-    // Anything else ends the number 0, and stays unread.
   } else {
     const read_outcome outcome = read_digits(in, 10, value);
     if (outcome != read_outcome::number) {

@@ -130,11 +130,14 @@ const number_row syntax_rows[] = {
 // outside it is consumed whole but not stored.
 const number_row range_rows[] = {
     {"2147483647", number, 2147483647, "", read_on},
+    {"+2147483647", number, 2147483647, "", read_on},
     {"-2147483648", number, -2147483647 - 1, "", read_on},
     {"0x7fffffff", number, 2147483647, "", read_on},
     {"-0x80000000", number, -2147483647 - 1, "", read_on},
     {"-020000000000", number, -2147483647 - 1, "", read_on},
     {"2147483648", out_of_range, untouched, "", fail_at_once},
+    {"+2147483648", out_of_range, untouched, "", fail_at_once},
+    {"+0x80000000", out_of_range, untouched, "", fail_at_once},
     {"-2147483649", out_of_range, untouched, "", fail_at_once},
     {"0x80000000", out_of_range, untouched, "", fail_at_once},
     {"0xFFFFFFFF", out_of_range, untouched, "", fail_at_once},
@@ -285,7 +288,7 @@ TEST(NumberReading, FailedFlushStopsTheReadBeforeItWaits) {
 }
 
 TEST(NumberReading, ReportsAnErrorOfTheSource) {
-  for (const char* text : {"", "  ", "12", "-", "0x"}) {
+  for (const char* text : {"", "  ", "12", "-", "0", "-07", "0x", "0x1f"}) {
     SCOPED_TRACE(text);
     memory_streams streams(text);
     streams.source.error_at_end = true;

@@ -1,28 +1,25 @@
 // SPDX-FileCopyrightText: 2026 the gcdlcm developers
 // SPDX-License-Identifier: MIT
 
-// Runs the whole dialogue on arbitrary input bytes, in memory, and checks what
-// must hold for every input: the exact bytes written, the exit status, and
-// that the two results are the greatest common divisor and least common
-// multiple of the operands read.
+// Runs the whole dialogue on arbitrary input bytes, in memory, and compares
+// the exact bytes it writes and its exit status with what the README's rules
+// say they must be. The expected dialogue comes from a reader of its own,
+// written from those rules alone and sharing nothing with the program's
+// reader, so that a fault in either shows as a difference. The input is run
+// as it ends, and again as from a source that fails at its end.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
 
 #include "app/dialogue.h"
-#include "arith/divisor.h"
 #include "console/memory_stream.h"
-#include "console/number.h"
 
 namespace gcdlcm {
 namespace {
-
-// Wide enough for the product of any two operands' magnitudes.
-__extension__ using wide = unsigned __int128;
 
 void require(bool holds) {
   if (!holds) {
@@ -37,8 +34,9 @@ struct transcript {
   std::size_t error_writes = 0;
 };
 
-transcript run(std::string_view input, std::size_t chunk) {
+transcript run(std::string_view input, std::size_t chunk, bool error_at_end) {
   memory_streams streams(input, chunk);
+  streams.source.error_at_end = error_at_end;
   transcript result;
   result.status = run_dialogue(*streams.in, *streams.out, *streams.err);
   result.out = streams.out_sink.bytes;
@@ -48,74 +46,157 @@ transcript run(std::string_view input, std::size_t chunk) {
   return result;
 }
 
-// The line the dialogue must write when operand `name` was read with
-// `outcome`: none when it was a number.
-std::string error_line(read_outcome outcome, const std::string& name) {
-  switch (outcome) {
-    case read_outcome::number:
-      return "";
-    case read_outcome::not_a_number:
-      return "error: " + name + " is not a number\n";
-    case read_outcome::no_input:
-      return "error: input ended before " + name + " was entered\n";
-    case read_outcome::out_of_range:
-      return "error: " + name +
-             " is out of range (-2147483648 to 2147483647)\n";
-    case read_outcome::input_error:
-      return "error: cannot read standard input\n";
-    case read_outcome::output_error:
-      return "error: cannot write to standard output\n";
-  }
-  std::abort();  // The switch names every outcome.
-}
-
-// Reads a non-negative decimal number written at `text[at]` up to `end`.
-// Returns false when the bytes there are not exactly such a number.
-bool parse_result(const std::string& text, std::size_t& at,
-                  std::string_view end, std::int64_t& value) {
-  const std::size_t stop = text.find(end, at);
-  if (stop == std::string::npos || stop == at || stop - at > 19) {
-    return false;
-  }
-  if (text[at] == '0' && stop - at > 1) {
-    return false;
-  }
-  value = 0;
-  for (; at < stop; ++at) {
-    if (text[at] < '0' || text[at] > '9') {
-      return false;
+// The oracle: the input as the README describes it. Carriage returns are
+// dropped wherever they stand, and a Ctrl-Z byte ends the input; a source
+// that fails at its end fails the read that reaches it, unless a Ctrl-Z
+// came first.
+class entries {
+ public:
+  entries(std::string_view input, bool error_at_end) {
+    for (const char byte : input) {
+      if (byte == '\x1a') {
+        fails_at_end_ = false;
+        return;
+      }
+      if (byte != '\r') {
+        text_ += byte;
+      }
     }
-    value = value * 10 + (text[at] - '0');
+    fails_at_end_ = error_at_end;
   }
-  at = stop + end.size();
-  return true;
-}
 
-void check_results(operand a, operand b, const transcript& run) {
-  const std::string divisor_label = "input a \ninput b \n ravotelina: ";
-  const std::string multiple_label = "       \n sulodarexa: ";
-  const std::string line_end = "        \n";
-  require(run.out.compare(0, divisor_label.size(), divisor_label) == 0);
-  std::size_t at = divisor_label.size();
-  std::int64_t divisor = 0;
-  std::int64_t multiple = 0;
-  require(parse_result(run.out, at, multiple_label, divisor));
-  require(parse_result(run.out, at, line_end, multiple));
-  require(at == run.out.size());
-
-  const std::int64_t magnitude_a = std::llabs(std::int64_t{a});
-  const std::int64_t magnitude_b = std::llabs(std::int64_t{b});
-  if (divisor == 0) {
-    require(a == 0 && b == 0 && multiple == 0);
-  } else {
-    require(magnitude_a % divisor == 0 && magnitude_b % divisor == 0);
-    // Greatest: what is left of the operands has no common factor.
-    require(std::gcd(magnitude_a / divisor, magnitude_b / divisor) == 1);
-    require(static_cast<wide>(divisor) * static_cast<wide>(multiple) ==
-            static_cast<wide>(magnitude_a) * static_cast<wide>(magnitude_b));
+  // Reads the next number into `value`. Returns the error line for operand
+  // `name` when there is none to read, or an empty text.
+  std::string read(char name, std::int64_t& value) {
+    reached_end_ = false;
+    const reading outcome = read_number(value);
+    const std::string operand(1, name);
+    if (reached_end_ && fails_at_end_) {
+      return "error: cannot read standard input\n";
+    }
+    switch (outcome) {
+      case reading::number:
+        return "";
+      case reading::not_a_number:
+        return "error: " + operand + " is not a number\n";
+      case reading::ended:
+        return "error: input ended before " + operand + " was entered\n";
+      case reading::out_of_range:
+        return "error: " + operand +
+               " is out of range (-2147483648 to 2147483647)\n";
+    }
+    std::abort();
   }
-  require(common_divisor(b, a) == divisor);
-  require(common_multiple(b, a, divisor) == multiple);
+
+ private:
+  // The next byte, or -1 at the end of the input.
+  int next() {
+    if (at_ == text_.size()) {
+      reached_end_ = true;
+      return -1;
+    }
+    return static_cast<unsigned char>(text_[at_]);
+  }
+
+  // The value of the next byte as a digit of `base`, or -1.
+  int digit(int base) {
+    const int byte = next();
+    int value = 99;
+    if (byte >= '0' && byte <= '9') {
+      value = byte - '0';
+    } else if (byte >= 'a' && byte <= 'z') {
+      value = byte - 'a' + 10;
+    } else if (byte >= 'A' && byte <= 'Z') {
+      value = byte - 'A' + 10;
+    }
+    return value < base ? value : -1;
+  }
+
+  // Takes the digits of `base` that follow, at least `least` of them, into
+  // `magnitude`, which stops growing past the range. Returns false when
+  // there were fewer.
+  bool digits(int base, int least, std::uint64_t& magnitude) {
+    int count = 0;
+    for (int value = digit(base); value >= 0; value = digit(base)) {
+      magnitude = std::min(magnitude * static_cast<unsigned>(base) +
+                               static_cast<unsigned>(value),
+                           std::uint64_t{1} << 32);
+      ++at_;
+      ++count;
+    }
+    return count >= least;
+  }
+
+  enum class reading { number, not_a_number, ended, out_of_range };
+
+  // Reads blank space and a number, and stores it in `value`.
+  reading read_number(std::int64_t& value) {
+    const std::string blank = " \t\n\v\f";
+    while (next() >= 0 && blank.find(text_[at_]) != std::string::npos) {
+      ++at_;
+    }
+    if (next() < 0) {
+      return reading::ended;
+    }
+    const bool negative = text_[at_] == '-';
+    if (text_[at_] == '-' || text_[at_] == '+') {
+      ++at_;
+    }
+    std::uint64_t magnitude = 0;
+    bool read = false;
+    if (next() == '0') {
+      ++at_;
+      if (next() == 'x' || next() == 'X') {
+        ++at_;
+        read = digits(16, 1, magnitude);
+      } else {
+        read = digits(8, 0, magnitude);
+      }
+    } else {
+      read = digits(10, 1, magnitude);
+    }
+    if (!read) {
+      return reading::not_a_number;
+    }
+    if (magnitude > (negative ? 2147483648U : 2147483647U)) {
+      return reading::out_of_range;
+    }
+    value = negative ? -static_cast<std::int64_t>(magnitude)
+                     : static_cast<std::int64_t>(magnitude);
+    return reading::number;
+  }
+
+  std::string text_;
+  std::size_t at_ = 0;
+  bool fails_at_end_ = false;
+  bool reached_end_ = false;
+};
+
+// What the dialogue must write for `input`: the prompts, then the results or
+// the one error line that says why there are none.
+transcript expected_dialogue(std::string_view input, bool error_at_end) {
+  entries typed(input, error_at_end);
+  transcript expected;
+  expected.status = exit_failure;
+  expected.out = "input a \n";
+  std::int64_t a = 0;
+  std::int64_t b = 0;
+  expected.err = typed.read('a', a);
+  if (!expected.err.empty()) {
+    return expected;
+  }
+  expected.out += "input b \n";
+  expected.err = typed.read('b', b);
+  if (!expected.err.empty()) {
+    return expected;
+  }
+  // Whatever ends the closing pause, the dialogue has succeeded.
+  const std::int64_t divisor = std::gcd(a, b);
+  const std::int64_t multiple = std::lcm(a, b);
+  expected.status = exit_success;
+  expected.out += " ravotelina: " + std::to_string(divisor) + "       \n" +
+                  " sulodarexa: " + std::to_string(multiple) + "        \n";
+  return expected;
 }
 
 }  // namespace
@@ -125,35 +206,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   using namespace gcdlcm;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const transcript whole = run(input, size + 1);
-
-  // The operands, read the way the dialogue reads them.
-  memory_streams streams(input);
-  operand a = 0;
-  operand b = 0;
-  const read_outcome outcome_a = read_number(*streams.in, a);
-  const read_outcome outcome_b = outcome_a == read_outcome::number
-                                     ? read_number(*streams.in, b)
-                                     : outcome_a;
-
-  if (outcome_a != read_outcome::number) {
-    require(whole.status == exit_failure && whole.out == "input a \n" &&
-            whole.err == error_line(outcome_a, "a"));
-  } else if (outcome_b != read_outcome::number) {
-    require(whole.status == exit_failure &&
-            whole.out == "input a \ninput b \n" &&
-            whole.err == error_line(outcome_b, "b"));
-  } else {
-    require(whole.status == exit_success && whole.err.empty());
-    check_results(a, b, whole);
+  for (const bool error_at_end : {false, true}) {
+    const transcript expected = expected_dialogue(input, error_at_end);
+    // Input that arrives whole, and a byte at a time.
+    for (const std::size_t chunk : {size + 1, std::size_t{1}}) {
+      const transcript whole = run(input, chunk, error_at_end);
+      require(whole.status == expected.status);
+      require(whole.out == expected.out);
+      require(whole.err == expected.err);
+      // An error line goes out in one write.
+      require(whole.error_writes == (whole.err.empty() ? 0 : 1));
+    }
   }
-
-  // An error line goes out in one write.
-  require(whole.error_writes == (whole.err.empty() ? 0 : 1));
-
-  // Input that arrives a byte at a time gives the same dialogue.
-  const transcript trickled = run(input, 1);
-  require(trickled.status == whole.status && trickled.out == whole.out &&
-          trickled.err == whole.err);
   return 0;
 }
