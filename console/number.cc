@@ -10,9 +10,16 @@
 namespace gcdlcm {
 namespace {
 
+// Returns true when the read stopped where the source reported an error:
+// every byte delivered before the error has been consumed. (The search for
+// a byte order mark may meet the error while the bytes before it wait.)
+bool stopped_at_source_error(const input_stream& in) {
+  return in.source_error && in.position == in.filled;
+}
+
 read_outcome fail(input_stream& in, read_outcome outcome) {
   in.failed_mark = true;
-  return in.source_error ? read_outcome::input_error : outcome;
+  return stopped_at_source_error(in) ? read_outcome::input_error : outcome;
 }
 
 // Appends to `value` the digits in `base` that come next, if any; the byte
@@ -86,7 +93,7 @@ read_outcome read_number(input_stream& in, operand& target) {
     }
   }
 
-  if (in.source_error) {
+  if (stopped_at_source_error(in)) {
     return fail(in, read_outcome::input_error);
   }
   const magnitude limit =

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,9 +37,12 @@ struct number_row {
   later_reads later;
 };
 
-std::ostream& operator<<(std::ostream& out, const number_row& row) {
+// Returns `text` quoted, with each byte that is not printable ASCII written
+// as \xHH, for failure messages.
+std::string quoted(std::string_view text) {
+  std::ostringstream out;
   out << '"';
-  for (const char byte : row.input) {
+  for (const char byte : text) {
     const auto code = static_cast<unsigned char>(byte);
     if (code >= 0x20 && code < 0x7F) {
       out << byte;
@@ -46,7 +50,12 @@ std::ostream& operator<<(std::ostream& out, const number_row& row) {
       out << "\\x" << std::hex << static_cast<int>(code) << std::dec;
     }
   }
-  return out << '"';
+  out << '"';
+  return out.str();
+}
+
+std::ostream& operator<<(std::ostream& out, const number_row& row) {
+  return out << quoted(row.input);
 }
 
 // Each row is read whole, and once more one byte at a time, so that every
@@ -287,16 +296,42 @@ TEST(NumberReading, FailedFlushStopsTheReadBeforeItWaits) {
   EXPECT_TRUE(streams.source.observed_at_read.empty()) << "nothing was read";
 }
 
-TEST(NumberReading, ReportsAnErrorOfTheSource) {
-  for (const char* text : {"", "  ", "12", "-", "0", "-07", "0x", "0x1f"}) {
-    SCOPED_TRACE(text);
-    memory_streams streams(text);
-    streams.source.error_at_end = true;
-    operand a = untouched;
-    EXPECT_EQ(read_number(*streams.in, a), read_outcome::input_error);
-    EXPECT_EQ(a, untouched);
-    EXPECT_EQ(read_number(*streams.in, a), not_a_number);
-    EXPECT_EQ(streams.source.reads_after_end, 0U);
+// A read that reaches a source's error reports it; one that stops before it,
+// on a byte that is no number, does not, even where the search for a byte
+// order mark at the start has met the error already.
+TEST(NumberReading, ReportsAnErrorOfTheSourceWhereTheReadReachesIt) {
+  const struct {
+    const char* text;
+    read_outcome outcome;
+  } rows[] = {
+      {"", read_outcome::input_error},
+      {"  ", read_outcome::input_error},
+      {"12", read_outcome::input_error},
+      {"-", read_outcome::input_error},
+      {"0", read_outcome::input_error},
+      {"-07", read_outcome::input_error},
+      {"0x", read_outcome::input_error},
+      {"0x1f", read_outcome::input_error},
+      {"\xef\xbb\xbf", read_outcome::input_error},
+      {"\xef\xbb\xbf"
+       "12",
+       read_outcome::input_error},
+      {"x", not_a_number},
+      {"\xef", not_a_number},
+      {"\xef\xbb", not_a_number},
+  };
+  for (const auto& row : rows) {
+    for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
+      SCOPED_TRACE(testing::Message()
+                   << quoted(row.text) << ", chunk " << chunk);
+      memory_streams streams(row.text, chunk);
+      streams.source.error_at_end = true;
+      operand a = untouched;
+      EXPECT_EQ(read_number(*streams.in, a), row.outcome);
+      EXPECT_EQ(a, untouched);
+      EXPECT_EQ(read_number(*streams.in, a), not_a_number);
+      EXPECT_EQ(streams.source.reads_after_end, 0U);
+    }
   }
 }
 

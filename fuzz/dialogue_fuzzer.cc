@@ -46,13 +46,17 @@ transcript run(std::string_view input, std::size_t chunk, bool error_at_end) {
   return result;
 }
 
-// The oracle: the input as the README describes it. Carriage returns are
-// dropped wherever they stand, and a Ctrl-Z byte ends the input; a source
-// that fails at its end fails the read that reaches it, unless a Ctrl-Z
-// came first.
+// The oracle: the input as the README describes it. A UTF-8 byte order mark
+// at the very start is skipped, carriage returns are dropped wherever they
+// stand, and a Ctrl-Z byte ends the input; a source that fails at its end
+// fails the read that reaches it, unless a Ctrl-Z came first.
 class entries {
  public:
   entries(std::string_view input, bool error_at_end) {
+    const std::string_view byte_order_mark = "\xef\xbb\xbf";
+    if (input.substr(0, byte_order_mark.size()) == byte_order_mark) {
+      input.remove_prefix(byte_order_mark.size());
+    }
     for (const char byte : input) {
       if (byte == '\x1a') {
         fails_at_end_ = false;
