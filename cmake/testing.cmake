@@ -11,6 +11,10 @@ if(CMAKE_CROSSCOMPILING)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
   add_subdirectory(${GCDLCM_GOOGLETEST_SOURCE} googletest EXCLUDE_FROM_ALL)
+  # Its speed plays no part in a test's verdict, and without optimisation
+  # it builds in less than half the time, once for each architecture.
+  target_compile_options(gtest PRIVATE -O0)
+  target_compile_options(gtest_main PRIVATE -O0)
   if(NOT TARGET GTest::gtest_main)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
