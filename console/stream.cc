@@ -18,20 +18,27 @@ constexpr unsigned char end_of_file_byte = 0x1A;
 constexpr char byte_order_mark[] = "\xEF\xBB\xBF";
 constexpr std::size_t byte_order_mark_size = sizeof byte_order_mark - 1;
 
+// Reads more of the source into the buffer, after the bytes it holds.
+// Returns false, marking the source as ended, at its end or on an error.
+bool read_more(input_stream& in) {
+  const std::ptrdiff_t count =
+      in.read(in.context, in.buffer + in.filled, sizeof in.buffer - in.filled);
+  if (count <= 0) {
+    in.source_ended = true;
+    in.source_error = count < 0;
+    return false;
+  }
+  in.filled += static_cast<std::size_t>(count);
+  return true;
+}
+
 // Drops a byte order mark at the start of the first read. While the bytes
 // read so far could begin one, which only a first byte 0xEF can, it reads
 // on, as a pipe or a console may hand the three bytes over one at a time.
 void skip_byte_order_mark(input_stream& in) {
   while (in.filled < byte_order_mark_size &&
-         std::memcmp(in.buffer, byte_order_mark, in.filled) == 0) {
-    const std::ptrdiff_t count = in.read(in.context, in.buffer + in.filled,
-                                         sizeof in.buffer - in.filled);
-    if (count <= 0) {
-      in.source_ended = true;
-      in.source_error = count < 0;
-      return;
-    }
-    in.filled += static_cast<std::size_t>(count);
+         std::memcmp(in.buffer, byte_order_mark, in.filled) == 0 &&
+         read_more(in)) {
   }
   if (in.filled >= byte_order_mark_size &&
       std::memcmp(in.buffer, byte_order_mark, byte_order_mark_size) == 0) {
@@ -42,20 +49,12 @@ void skip_byte_order_mark(input_stream& in) {
 // Refills an exhausted buffer from the source. Returns false once the source
 // has ended.
 bool refill(input_stream& in) {
-  for (;;) {
-    if (in.source_ended) {
-      return false;
-    }
-    const std::ptrdiff_t count =
-        in.read(in.context, in.buffer, sizeof in.buffer);
+  while (!in.source_ended) {
     in.position = 0;
-    if (count <= 0) {
-      in.filled = 0;
-      in.source_ended = true;
-      in.source_error = count < 0;
+    in.filled = 0;
+    if (!read_more(in)) {
       return false;
     }
-    in.filled = static_cast<std::size_t>(count);
     if (in.source_started) {
       return true;
     }
@@ -66,6 +65,7 @@ bool refill(input_stream& in) {
     }
     // The mark was all that was read: the next read delivers the text.
   }
+  return false;
 }
 
 // Marks the input as ended at a 0x1A byte: it and whatever follows it are
