@@ -24,28 +24,23 @@ endif()
 
 include(GoogleTest)
 
-# The emulators that run the target's programs in a cross build, one for each
-# processor the toolchain promises, as "SUFFIX=COMMAND" items: a test runs
-# under each, and its name carries the processor's SUFFIX ("@MODEL") for all
-# but the first, which CMAKE_CROSSCOMPILING_EMULATOR runs. A native build has
-# one, with neither.
-set(GCDLCM_EMULATORS)
-if(GCDLCM_QEMU_CPUS)
-  list(GET GCDLCM_QEMU_CPUS 0 first_cpu)
-  foreach(cpu IN LISTS GCDLCM_QEMU_CPUS)
-    set(suffix "@${cpu}")
-    if(cpu STREQUAL first_cpu)
-      set(suffix "")
-    endif()
-    list(APPEND GCDLCM_EMULATORS
-         "${suffix}=${GCDLCM_QEMU} -cpu ${cpu} -L ${GCDLCM_TARGET_ROOT}")
-  endforeach()
-elseif(CMAKE_CROSSCOMPILING_EMULATOR)
+# The emulators that run the target's programs, as "SUFFIX=COMMAND" items: a
+# test runs under each, and its name carries the SUFFIX. The first is
+# CMAKE_CROSSCOMPILING_EMULATOR (none in a native build), with no suffix;
+# each further processor that a toolchain promises runs the tests again
+# under qemu's model of it, with the suffix "@MODEL".
+if(CMAKE_CROSSCOMPILING_EMULATOR)
   list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
   set(GCDLCM_EMULATORS "=${emulator}")
 else()
   set(GCDLCM_EMULATORS "=")
 endif()
+set(further_cpus ${GCDLCM_QEMU_CPUS})
+list(POP_FRONT further_cpus)
+foreach(cpu IN LISTS further_cpus)
+  list(APPEND GCDLCM_EMULATORS
+       "@${cpu}=${GCDLCM_QEMU} -cpu ${cpu} -L ${GCDLCM_TARGET_ROOT}")
+endforeach()
 
 # Adds the unit test executable `name` built from `sources` and linked with the
 # libraries that follow LIBRARIES. In a cross build it is linked as the
