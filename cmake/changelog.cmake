@@ -5,12 +5,16 @@
 # release is a heading "## VERSION - YYYY-MM-DD", newest first, followed by
 # its notes as "- " items whose further lines are indented by two spaces.
 
+# A release's heading; it matches the version first, then the date.
+set(GCDLCM_RELEASE_HEADING
+    "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+)$")
+
 # Sets `version_var` to the version of the newest release in the changelog
 # at `path`.
 function(gcdlcm_newest_release path version_var)
   file(STRINGS ${path} headings REGEX "^## ")
   list(GET headings 0 newest)
-  if(NOT newest MATCHES "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - [0-9]+-[0-9]+-[0-9]+$")
+  if(NOT newest MATCHES "${GCDLCM_RELEASE_HEADING}")
     message(FATAL_ERROR "${path}: not a release heading: ${newest}")
   endif()
   set(${version_var} ${CMAKE_MATCH_1} PARENT_SCOPE)

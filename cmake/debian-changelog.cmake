@@ -8,6 +8,8 @@
 # Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGE=... -DMAINTAINER=...
 #              -P debian-changelog.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+
 file(STRINGS ${CHANGELOG} lines)
 set(text "")
 set(entry "")
@@ -22,7 +24,7 @@ endmacro()
 foreach(line IN LISTS lines)
   if(line MATCHES "^## ")
     finish_entry()
-    if(NOT line MATCHES "^## ([0-9.]+) - ([0-9-]+)$")
+    if(NOT line MATCHES "${GCDLCM_RELEASE_HEADING}")
       message(FATAL_ERROR "${CHANGELOG}: not a release heading: ${line}")
     endif()
     set(version ${CMAKE_MATCH_1})

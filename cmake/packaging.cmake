@@ -130,6 +130,7 @@ in the folder that holds the program and this page.")
     COMMAND gzip -9 -n -f ${debian_changelog}
     DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
             ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+            ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
     COMMENT "Writing the Debian changelog"
     VERBATIM)
   add_custom_target(manual ALL DEPENDS ${manuals} ${debian_changelog}.gz)
