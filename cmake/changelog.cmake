@@ -19,3 +19,13 @@ function(gcdlcm_newest_release path version_var)
   endif()
   set(${version_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
 endfunction()
+
+# Stops the build unless the newest release in the changelog at `path` is
+# `version`, the project's own.
+function(gcdlcm_check_release_notes path version)
+  gcdlcm_newest_release(${path} newest)
+  if(NOT newest VERSION_EQUAL version)
+    message(FATAL_ERROR "${path} describes ${newest} last, but the project "
+                        "is version ${version}")
+  endif()
+endfunction()

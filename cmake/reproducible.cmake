@@ -5,14 +5,6 @@
 # built again, in another folder, at another time, by another user, with
 # another umask, locale or time zone, gives the same bytes.
 
-include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
-
-gcdlcm_newest_release(${PROJECT_SOURCE_DIR}/CHANGELOG.md GCDLCM_CHANGELOG_VERSION)
-if(NOT GCDLCM_CHANGELOG_VERSION VERSION_EQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "CHANGELOG.md describes ${GCDLCM_CHANGELOG_VERSION} "
-                      "last, but the project is version ${PROJECT_VERSION}")
-endif()
-
 # Every time written into an artifact is SOURCE_DATE_EPOCH, by default the time
 # of the last commit. Only the packages and the manual page hold a time, and
 # only a build of this project for its own sake makes them.

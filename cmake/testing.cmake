@@ -5,8 +5,6 @@
 # Debian ships, since the installed libraries are for the build machine.
 
 if(CMAKE_CROSSCOMPILING)
-  set(GCDLCM_GOOGLETEST_SOURCE "/usr/src/googletest"
-      CACHE PATH "GoogleTest sources to build for the target")
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

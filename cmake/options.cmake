@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# Every option of the build, with its purpose, and which go together. The
+# presets compose them; cmake/settings.cmake turns them into flags.
+
+# The tests are for the project's own developers: a build that includes this
+# project in another one, or that asks for none, needs no GoogleTest.
+option(GCDLCM_BUILD_TESTS "Build the tests (needs GoogleTest)"
+       ${PROJECT_IS_TOP_LEVEL})
+option(GCDLCM_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+set(GCDLCM_PACKAGE "" CACHE STRING
+    "The package that the package target makes: deb, tarball or zip (none by default)")
+# A package that stands alone (a tarball, a ZIP), and every Windows
+# program, which must run on a bare system, carry their C and C++ runtimes;
+# a package that a package manager installs uses the system's libraries.
+if(WIN32 OR GCDLCM_PACKAGE MATCHES "^(tarball|zip)$")
+  set(static_by_default ON)
+else()
+  set(static_by_default OFF)
+endif()
+option(GCDLCM_STATIC "Link the programs statically (a static PIE on Linux)"
+       ${static_by_default})
+option(GCDLCM_HARDENED
+       "On Linux, build with Debian's hardening: stack protector, fortified calls, full RELRO"
+       OFF)
+option(GCDLCM_SANITIZERS
+       "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(GCDLCM_COVERAGE "Instrument the build for line and branch coverage (gcc)"
+       OFF)
+option(GCDLCM_BUILD_FUZZER "Build the libFuzzer target (needs clang)" OFF)
+if(CMAKE_CROSSCOMPILING)
+  set(GCDLCM_GOOGLETEST_SOURCE "/usr/src/googletest"
+      CACHE PATH "GoogleTest sources to build for the target")
+endif()
+
+file(GLOB package_kinds RELATIVE ${PROJECT_SOURCE_DIR}/cmake/packages
+     ${PROJECT_SOURCE_DIR}/cmake/packages/*.cmake)
+list(TRANSFORM package_kinds REPLACE "\\.cmake$" "")
+set_property(CACHE GCDLCM_PACKAGE PROPERTY STRINGS "" ${package_kinds})
+if(GCDLCM_PACKAGE AND NOT GCDLCM_PACKAGE IN_LIST package_kinds)
+  list(JOIN package_kinds ", " kinds)
+  message(FATAL_ERROR "GCDLCM_PACKAGE is one of ${kinds}, or empty, "
+                      "not ${GCDLCM_PACKAGE}")
+endif()
+if(GCDLCM_SANITIZERS AND GCDLCM_STATIC)
+  message(FATAL_ERROR "the sanitizers need the shared C library: "
+                      "GCDLCM_SANITIZERS needs GCDLCM_STATIC=OFF")
+endif()
