@@ -1,107 +1,101 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# Lists the Linux architectures of the project, as the presets and the
-# toolchain files state them, for the scripts and the checks:
-#   cmake -P cmake/architectures.cmake
-# prints one line for each configure preset named linux-NAME (the program and
-# its tests under qemu), deb-NAME (a Debian package) or static-NAME (a tarball
-# of the static program) that has a Linux toolchain file, with these fields,
-# separated by tabs:
-#   preset      the preset's name
-#   kind        suite, deb or tarball
-#   arch        the Debian architecture
-#   download    the name of the architecture in the download's file name
-#   qemu        the emulator's command
-#   cpus        the oldest processors promised, as qemu models (comma-separated)
-#   packages    the Debian packages of the compiler (comma-separated)
-#   root        where the target's C library is
-#   oldest      the oldest processors promised, in words
-# Adding an architecture is its toolchain file and its presets: nothing else
-# names it.
+# Lists the architectures of the project for the scripts and the checks. An
+# architecture is its toolchain file, cmake/toolchains/SYSTEM-NAME.cmake
+# (common/ holds what they share), and nothing else names it:
+#   cmake [-D VERSION=1.2.3] -P cmake/architectures.cmake
+# prints one line for each build an architecture gets: its suite (the
+# program and its tests under its emulator, unless the file sets
+# GCDLCM_SUITE OFF) and one package of each kind in its GCDLCM_PACKAGES.
+# The fields are separated by tabs; one that does not apply is "-":
+#   architecture  the toolchain file's name: linux-arm64, windows-x86
+#   build         suite, or the package kind: deb, tarball, zip
+#   file          the package's file name (with VERSION, default "VERSION")
+#   arch          the Debian architecture
+#   download      the architecture's name in a download's file name
+#   emulator      the emulator's command: qemu's, or the Wine loader
+#   cpus          the oldest processors promised, as qemu models
+#                 (comma-separated)
+#   packages      the Debian packages of the compiler (comma-separated)
+#   root          where the target's C library is
+#   oldest        the oldest processors promised, in words
+# A toolchain file that lacks a fact, names a package kind the build does
+# not have, or builds nothing stops the listing with a line naming it.
 
 get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-file(READ ${root}/CMakePresets.json presets)
-string(JSON count LENGTH "${presets}" configurePresets)
-math(EXPR last "${count} - 1")
+if(NOT DEFINED VERSION)
+  set(VERSION VERSION)
+endif()
 
-# Sets `out_var` to the toolchain file of the preset named `name`: its own,
-# or the first one its inherited presets have, in the order CMake takes them.
-function(toolchain_of name out_var)
-  foreach(index RANGE ${last})
-    string(JSON candidate GET "${presets}" configurePresets ${index} name)
-    if(candidate STREQUAL name)
-      string(JSON toolchain ERROR_VARIABLE none GET "${presets}"
-             configurePresets ${index} toolchainFile)
-      if(toolchain)
-        string(REPLACE "\${sourceDir}" "${root}" toolchain "${toolchain}")
-        set(${out_var} ${toolchain} PARENT_SCOPE)
-        return()
-      endif()
-      string(JSON inherits ERROR_VARIABLE none GET "${presets}"
-             configurePresets ${index} inherits)
-      string(JSON kind ERROR_VARIABLE none TYPE "${presets}"
-             configurePresets ${index} inherits)
-      set(parents)
-      if(kind STREQUAL "ARRAY")
-        string(JSON parent_count LENGTH "${inherits}")
-        math(EXPR parent_last "${parent_count} - 1")
-        foreach(parent_index RANGE ${parent_last})
-          string(JSON parent GET "${inherits}" ${parent_index})
-          list(APPEND parents ${parent})
-        endforeach()
-      elseif(kind STREQUAL "STRING")
-        set(parents ${inherits})
-      endif()
-      foreach(parent IN LISTS parents)
-        toolchain_of(${parent} found)
-        if(found)
-          set(${out_var} ${found} PARENT_SCOPE)
-          return()
-        endif()
-      endforeach()
-    endif()
-  endforeach()
-  set(${out_var} "" PARENT_SCOPE)
+function(fail toolchain why)
+  message(FATAL_ERROR "${toolchain}: ${why}")
 endfunction()
 
-# Prints the line of `preset`, of `kind`, built with `toolchain`. The
-# toolchain file's variables stay in this function's scope.
-function(describe preset kind toolchain)
+# Prints the lines of the architecture `name` whose toolchain file is
+# `toolchain`. The file's variables stay in this function's scope.
+function(describe name toolchain)
+  set(GCDLCM_SUITE ON)
   include(${toolchain})
-  set(download ${GCDLCM_DEBIAN_ARCH})
-  if(GCDLCM_DOWNLOAD_NAME)
-    set(download ${GCDLCM_DOWNLOAD_NAME})
+  set(required GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT GCDLCM_OLDEST_PROCESSOR)
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    list(APPEND required GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS)
+    set(emulator ${GCDLCM_QEMU})
+    set(arch ${GCDLCM_DEBIAN_ARCH})
+    string(REPLACE ";" "," cpus "${GCDLCM_QEMU_CPUS}")
+    if(NOT GCDLCM_DOWNLOAD_NAME)
+      set(GCDLCM_DOWNLOAD_NAME ${GCDLCM_DEBIAN_ARCH})
+    endif()
+  elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+    list(APPEND required GCDLCM_WINE GCDLCM_DOWNLOAD_NAME)
+    set(emulator ${GCDLCM_WINE})
+    set(arch -)
+    set(cpus -)
+  else()
+    fail(${toolchain} "names no system this project builds for (Linux or Windows)")
   endif()
-  foreach(name GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS
-               GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT
-               GCDLCM_OLDEST_PROCESSOR)
-    if(NOT ${name})
-      message(FATAL_ERROR "${toolchain} sets no ${name}")
+  foreach(fact IN LISTS required)
+    if(NOT ${fact})
+      fail(${toolchain} "sets no ${fact}")
     endif()
   endforeach()
-  string(REPLACE ";" "," cpus "${GCDLCM_QEMU_CPUS}")
+  if(NOT GCDLCM_SUITE AND NOT GCDLCM_PACKAGES)
+    fail(${toolchain} "builds nothing: it sets no GCDLCM_PACKAGES, and GCDLCM_SUITE is OFF")
+  endif()
   string(REPLACE ";" "," packages "${GCDLCM_CROSS_PACKAGES}")
-  string(JOIN "\t" line ${preset} ${kind} ${GCDLCM_DEBIAN_ARCH} ${download}
-         ${GCDLCM_QEMU} ${cpus} ${packages} ${GCDLCM_TARGET_ROOT}
-         "${GCDLCM_OLDEST_PROCESSOR}")
-  # message() writes to standard error; the list goes to standard output.
-  execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${line}")
+  set(builds)
+  if(GCDLCM_SUITE)
+    list(APPEND builds suite)
+  endif()
+  list(APPEND builds ${GCDLCM_PACKAGES})
+  foreach(build IN LISTS builds)
+    set(file -)
+    if(NOT build STREQUAL "suite")
+      set(module ${root}/cmake/packages/${build}.cmake)
+      if(NOT EXISTS ${module})
+        fail(${toolchain} "names the package kind ${build}, which has no cmake/packages/${build}.cmake")
+      endif()
+      # Each kind's module names its file, and returns before its build
+      # rules in a script.
+      include(${module})
+      cmake_language(CALL gcdlcm_${build}_file_name ${VERSION} file)
+    endif()
+    string(JOIN "\t" line ${name} ${build} ${file} ${arch}
+           ${GCDLCM_DOWNLOAD_NAME} ${emulator} ${cpus} ${packages}
+           ${GCDLCM_TARGET_ROOT} "${GCDLCM_OLDEST_PROCESSOR}")
+    # message() writes to standard error; the list goes to standard output.
+    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${line}")
+  endforeach()
 endfunction()
 
-foreach(index RANGE ${last})
-  string(JSON name GET "${presets}" configurePresets ${index} name)
-  if(name MATCHES "^linux-")
-    set(kind suite)
-  elseif(name MATCHES "^deb-")
-    set(kind deb)
-  elseif(name MATCHES "^static-")
-    set(kind tarball)
-  else()
-    continue()
+file(GLOB toolchains LIST_DIRECTORIES false ${root}/cmake/toolchains/*.cmake)
+if(NOT toolchains)
+  message(FATAL_ERROR "no toolchain file in ${root}/cmake/toolchains")
+endif()
+foreach(toolchain IN LISTS toolchains)
+  get_filename_component(name ${toolchain} NAME_WE)
+  if(NOT name MATCHES "^(linux|windows)-[a-z0-9_]+$")
+    fail(${toolchain} "is not named linux-NAME.cmake or windows-NAME.cmake")
   endif()
-  toolchain_of(${name} toolchain)
-  if(toolchain MATCHES "/linux-[^/]*\\.cmake$")
-    describe(${name} ${kind} ${toolchain})
-  endif()
+  describe(${name} ${toolchain})
 endforeach()

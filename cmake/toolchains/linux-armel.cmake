@@ -4,17 +4,14 @@
 # Linux on armel: 32-bit ARM, ARMv5TE, soft-float. A program for it runs on
 # every later 32-bit ARM too, hard-float (armhf) systems included, so its
 # standalone download is the one for all 32-bit ARM Linux, and is named so.
-# Cross-built with Debian's compilers and run under qemu's user-mode emulator.
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(GCDLCM_CROSS_TRIPLET arm-linux-gnueabi)
 set(GCDLCM_DEBIAN_ARCH armel)
-# The Debian packages that hold the compiler.
 set(GCDLCM_CROSS_PACKAGES g++-arm-linux-gnueabi)
 set(GCDLCM_QEMU qemu-arm-static)
-# The oldest processors that a program of this architecture is promised to
-# run on, as qemu names its models; the tests run under each of them.
 set(GCDLCM_QEMU_CPUS arm926 arm1176)
 set(GCDLCM_OLDEST_PROCESSOR
     "ARMv5TE (ARM926EJ-S) and later: the Raspberry Pi 1 and Zero (ARM1176) onward, older NAS boxes, every armhf system")
 set(GCDLCM_DOWNLOAD_NAME arm)
-include(${CMAKE_CURRENT_LIST_DIR}/linux-cross.cmake)
+set(GCDLCM_PACKAGES deb tarball)
+include(${CMAKE_CURRENT_LIST_DIR}/common/linux.cmake)

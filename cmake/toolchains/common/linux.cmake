@@ -1,12 +1,27 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# What every Linux toolchain of the project shares, once the file of an
-# architecture has named its processor, GNU triplet, Debian architecture,
-# compiler packages, qemu and the oldest processors it promises. Those files
-# are the one place where an architecture is described: the build, the
-# scripts and the checks all take its facts from there
-# (cmake/architectures.cmake lists them).
+# What every Linux toolchain of the project shares. Each file
+# cmake/toolchains/linux-NAME.cmake is one architecture and states all of its
+# facts, then includes this file:
+#   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
+#   GCDLCM_CROSS_TRIPLET     the GNU triplet of Debian's cross compilers
+#   GCDLCM_DEBIAN_ARCH       the Debian architecture
+#   GCDLCM_CROSS_PACKAGES    the Debian packages that hold the compiler
+#   GCDLCM_QEMU              qemu's user-mode emulator for the processor
+#   GCDLCM_QEMU_CPUS         the oldest processors that a program of the
+#                            architecture is promised to run on, as qemu
+#                            names its models; every test runs under each
+#   GCDLCM_OLDEST_PROCESSOR  the same promise, in words
+#   GCDLCM_PACKAGES          the package kinds it gets (cmake/packages/)
+#   GCDLCM_DOWNLOAD_NAME     optional: its name in a download's file name,
+#                            where that is not the Debian architecture
+#   GCDLCM_SUITE             optional: OFF where the native step runs the
+#                            suite, not the cross step
+#   GCDLCM_TARGET_ROOT       optional: where the target's C library is, if
+#                            not where Debian's cross packages put it
+# The build, the scripts and the checks take the architectures from these
+# files alone (cmake/architectures.cmake lists them).
 set(CMAKE_SYSTEM_NAME Linux)
 
 set(CMAKE_C_COMPILER ${GCDLCM_CROSS_TRIPLET}-gcc)
@@ -14,7 +29,6 @@ set(CMAKE_CXX_COMPILER ${GCDLCM_CROSS_TRIPLET}-g++)
 set(CMAKE_STRIP ${GCDLCM_CROSS_TRIPLET}-strip)
 set(CMAKE_OBJCOPY ${GCDLCM_CROSS_TRIPLET}-objcopy)
 
-# The target's C library, where Debian's cross packages install it.
 if(NOT DEFINED GCDLCM_TARGET_ROOT)
   set(GCDLCM_TARGET_ROOT /usr/${GCDLCM_CROSS_TRIPLET})
 endif()

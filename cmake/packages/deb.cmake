@@ -1,0 +1,83 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# The Debian package: the program linked with the system's C library, its
+# README and manual page, the machine-readable copyright file, the changelog
+# and the lintian override, under /usr.
+
+# Sets `out_var` to the package's file name for `version`.
+function(gcdlcm_deb_file_name version out_var)
+  set(${out_var} gcdlcm_${version}_${GCDLCM_DEBIAN_ARCH}.deb PARENT_SCOPE)
+endfunction()
+if(CMAKE_SCRIPT_MODE_FILE)
+  return()
+endif()
+
+if(GCDLCM_STATIC)
+  message(FATAL_ERROR "a Debian package holds the program linked with the "
+                      "system's libraries: GCDLCM_PACKAGE=deb needs "
+                      "GCDLCM_STATIC=OFF")
+endif()
+
+# The copyright file, in the machine-readable format, with the licence text
+# as its last paragraph. Read here, the licence makes the build configure
+# again when it changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+             ${PROJECT_SOURCE_DIR}/LICENSE)
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence_text)
+string(REGEX REPLACE "^MIT License\n\n[^\n]*\n\n" "" licence_text
+       "${licence_text}")
+string(REGEX REPLACE "\n$" "" licence_text "${licence_text}")
+string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
+string(REPLACE "\n" "\n " licence_text "${licence_text}")
+configure_file(${PROJECT_SOURCE_DIR}/cmake/debian-copyright.in
+               ${PROJECT_BINARY_DIR}/copyright @ONLY)
+
+# The changelog, compressed as Debian keeps it.
+set(debian_changelog ${PROJECT_BINARY_DIR}/changelog)
+add_custom_command(
+  OUTPUT ${debian_changelog}.gz
+  COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          -DOUTPUT=${debian_changelog} -DPACKAGE=gcdlcm
+          "-DMAINTAINER=${GCDLCM_MAINTAINER}"
+          -P ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+  COMMAND gzip -9 -n -f ${debian_changelog}
+  DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
+          ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+          ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
+  COMMENT "Writing the Debian changelog"
+  VERBATIM)
+add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog}.gz)
+
+install(FILES ${PROJECT_BINARY_DIR}/copyright ${debian_changelog}.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
+# No fortified function can arise in the program: lintian's reason for the
+# tag, and the override, are in the file.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+        RENAME gcdlcm COMPONENT debian EXCLUDE_FROM_ALL)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${GCDLCM_DEBIAN_ARCH})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+gcdlcm_deb_file_name(${PROJECT_VERSION} CPACK_DEBIAN_FILE_NAME)
+set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The libraries the program needs, as dpkg-shlibdeps finds them.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(CMAKE_CROSSCOMPILING)
+  # dpkg-shlibdeps takes the versions to depend on from the packages of the
+  # target's own architecture, which scripts/fetch-runtime fetches from the
+  # archive and unpacks in the build folder before the build: the
+  # machine's libraries and its package set stay as they are, and the build
+  # itself needs no network.
+  set(CPACK_GCDLCM_RUNTIME_ROOT ${PROJECT_BINARY_DIR}/debian-runtime)
+  list(APPEND CPACK_PRE_BUILD_SCRIPTS
+       ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-runtime.cmake)
+endif()
+# One package of what every install writes and the Debian files, without
+# what only an install into a prefix writes.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Unspecified debian)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)

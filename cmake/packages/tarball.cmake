@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# The tarball: one folder with the program that stands alone, its manual
+# page, the licence and a README for people who download it.
+
+# Sets `out_var` to the tarball's file name for `version`.
+# A build with no architecture's toolchain file is made for the machine it
+# runs on, not the release's download, and its name says so.
+function(gcdlcm_tarball_file_name version out_var)
+  set(name gcdlcm-${version}-linux-${GCDLCM_DOWNLOAD_NAME})
+  if(NOT GCDLCM_OLDEST_PROCESSOR)
+    string(APPEND name -local)
+  endif()
+  set(${out_var} ${name}.tar.gz PARENT_SCOPE)
+endfunction()
+if(CMAKE_SCRIPT_MODE_FILE)
+  return()
+endif()
+
+# What its README says the program runs on.
+if(GCDLCM_OLDEST_PROCESSOR)
+  set(GCDLCM_RUNS_ON "It runs on ${GCDLCM_OLDEST_PROCESSOR}, and on every later
+processor of the family.")
+else()
+  set(GCDLCM_RUNS_ON "It was built on its own machine, not for a release, and runs on the
+processors that its compiler builds for by default.")
+endif()
+configure_file(${PROJECT_SOURCE_DIR}/docs/README-linux.txt.in
+               ${PROJECT_BINARY_DIR}/README @ONLY)
+gcdlcm_install_program(. tarball EXCLUDE_FROM_ALL)
+install(FILES ${GCDLCM_MANUAL} ${PROJECT_BINARY_DIR}/README
+              ${PROJECT_SOURCE_DIR}/LICENSE
+        DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
+
+set(CPACK_GENERATOR TGZ)
+gcdlcm_tarball_file_name(${PROJECT_VERSION} file_name)
+string(REGEX REPLACE "\\.tar\\.gz$" "" CPACK_PACKAGE_FILE_NAME ${file_name})
+set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+# Packed by component, cpack takes each component's files in name order;
+# otherwise it takes them in the order the file system lists them.
+set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL tarball)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
