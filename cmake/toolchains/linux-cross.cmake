@@ -18,7 +18,7 @@ set(CMAKE_OBJCOPY ${GCDLCM_CROSS_TRIPLET}-objcopy)
 if(NOT DEFINED GCDLCM_TARGET_ROOT)
   set(GCDLCM_TARGET_ROOT /usr/${GCDLCM_CROSS_TRIPLET})
 endif()
-include(${CMAKE_CURRENT_LIST_DIR}/target-root.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/common/target-root.cmake)
 
 # The emulator is named here, not registered with the kernel: a program of
 # the target runs only where the build runs it, through CTest, on the oldest

@@ -1,12 +1,12 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# Cross-builds 32-bit Windows console programs with Debian's mingw-w64 i686
-# compilers.
+# What every Windows toolchain of the project shares, once the file of an
+# architecture has named its processor, its mingw-w64 prefix and the rest of
+# its facts: Debian's mingw-w64 compilers and binutils of that prefix, and
+# the target's root where they keep its libraries and headers.
 set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR i686)
 
-set(GCDLCM_MINGW_PREFIX i686-w64-mingw32)
 # The POSIX thread model: GoogleTest needs std::mutex.
 set(CMAKE_C_COMPILER ${GCDLCM_MINGW_PREFIX}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${GCDLCM_MINGW_PREFIX}-g++-posix)
