@@ -16,7 +16,8 @@ set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 set(GCDLCM_WINE /usr/lib/wine/wine64)
 # objdump's name of the program's format.
 set(GCDLCM_PE_FORMAT pei-x86-64)
-# The compiler's default -march is x86-64: SSE2 at most.
+# The compiler's default -march is x86-64: the program, its static runtime
+# included, uses SSE2 and no later extension.
 set(GCDLCM_OLDEST_PROCESSOR
-    "any x86-64 processor (AMD Athlon 64 and Opteron, Intel Pentium 4 with EM64T, and later)")
+    "x86-64 (AMD Athlon 64 and Opteron, Intel Pentium 4 with EM64T)")
 include(${CMAKE_CURRENT_LIST_DIR}/common/mingw.cmake)

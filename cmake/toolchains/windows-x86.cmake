@@ -15,7 +15,7 @@ set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
 set(GCDLCM_WINE /usr/lib/wine/wine)
 # objdump's name of the program's format.
 set(GCDLCM_PE_FORMAT pei-i386)
-# The compiler's default -march is pentiumpro, with neither MMX nor SSE.
-set(GCDLCM_OLDEST_PROCESSOR
-    "any i686 processor (Pentium Pro, Pentium II and later); it needs no MMX or SSE")
+# The compiler's default -march is pentiumpro: the program, its static
+# runtime included, has no MMX or SSE instruction.
+set(GCDLCM_OLDEST_PROCESSOR "i686 (Pentium Pro, Pentium II)")
 include(${CMAKE_CURRENT_LIST_DIR}/common/mingw.cmake)
