@@ -183,9 +183,9 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
-  set(CPACK_SYSTEM_NAME win32)
-  # One folder, gcdlcm-VERSION-win32, as a tarball has, for people who
-  # unpack their downloads into one place.
+  set(CPACK_SYSTEM_NAME ${GCDLCM_DOWNLOAD_NAME})
+  # One folder, gcdlcm-VERSION-win32 or -win64, as a tarball has, for people
+  # who unpack their downloads into one place.
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
   set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
   # Packed by component, cpack takes each component's files in name order;
