@@ -20,6 +20,8 @@
 #   packages      the Debian packages of the compiler (comma-separated)
 #   root          where the target's C library is
 #   oldest        the oldest processors promised, in words
+#   triplet       the prefix of the compiler's tools (GNU triplet)
+#   format        objdump's name of a Windows program's format
 # A toolchain file that lacks a fact, names a package kind the build does
 # not have, or builds nothing stops the listing with a line naming it.
 
@@ -41,14 +43,18 @@ function(describe name toolchain)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     list(APPEND required GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS)
     set(emulator ${GCDLCM_QEMU})
+    set(triplet ${GCDLCM_CROSS_TRIPLET})
+    set(format -)
     set(arch ${GCDLCM_DEBIAN_ARCH})
     string(REPLACE ";" "," cpus "${GCDLCM_QEMU_CPUS}")
     if(NOT GCDLCM_DOWNLOAD_NAME)
       set(GCDLCM_DOWNLOAD_NAME ${GCDLCM_DEBIAN_ARCH})
     endif()
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
-    list(APPEND required GCDLCM_WINE GCDLCM_DOWNLOAD_NAME)
+    list(APPEND required GCDLCM_WINE GCDLCM_DOWNLOAD_NAME GCDLCM_PE_FORMAT)
     set(emulator ${GCDLCM_WINE})
+    set(triplet ${GCDLCM_MINGW_PREFIX})
+    set(format ${GCDLCM_PE_FORMAT})
     set(arch -)
     set(cpus -)
   else()
@@ -82,7 +88,8 @@ function(describe name toolchain)
     endif()
     string(JOIN "\t" line ${name} ${build} ${file} ${arch}
            ${GCDLCM_DOWNLOAD_NAME} ${emulator} ${cpus} ${packages}
-           ${GCDLCM_TARGET_ROOT} "${GCDLCM_OLDEST_PROCESSOR}")
+           ${GCDLCM_TARGET_ROOT} "${GCDLCM_OLDEST_PROCESSOR}" ${triplet}
+           ${format})
     # message() writes to standard error; the list goes to standard output.
     execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${line}")
   endforeach()

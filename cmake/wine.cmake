@@ -3,11 +3,21 @@
 
 # Runs the programs of a Windows build under Wine: a prefix inside the build
 # tree, and one script that sets Wine's environment for every command that
-# uses it, which CTest puts in front of every test program.
+# uses it, which CTest puts in front of every test program. The programs
+# start through the Wine loader of their own bitness, which the toolchain
+# file names (GCDLCM_WINE): the `wine` command starts the 32-bit loader
+# whenever wine32 is installed, and it would start a 64-bit program as a
+# child of its own, a second process on the program's console.
 
-find_program(GCDLCM_WINE wine REQUIRED)
+if(NOT GCDLCM_WINE)
+  message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE} names no Wine loader "
+                      "(GCDLCM_WINE)")
+endif()
+if(NOT EXISTS ${GCDLCM_WINE})
+  message(FATAL_ERROR "${GCDLCM_WINE}, the Wine loader that this build's "
+                      "tests need, is not installed (scripts/install-deps)")
+endif()
 find_program(GCDLCM_WINESERVER wineserver REQUIRED)
-find_program(GCDLCM_WINEBOOT wineboot REQUIRED)
 set(GCDLCM_WINEPREFIX ${PROJECT_BINARY_DIR}/wineprefix)
 set(GCDLCM_WINE_ENV ${PROJECT_BINARY_DIR}/wine-env)
 

@@ -1,23 +1,21 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# Cross-builds 32-bit Windows console programs with Debian's mingw-w64 i686
-# compilers.
-set(CMAKE_SYSTEM_NAME Windows)
+# 32-bit Windows console programs, cross-built with Debian's mingw-w64
+# compilers for i686 and run under Wine.
 set(CMAKE_SYSTEM_PROCESSOR i686)
-
 set(GCDLCM_MINGW_PREFIX i686-w64-mingw32)
-# The POSIX thread model: GoogleTest needs std::mutex.
-set(CMAKE_C_COMPILER ${GCDLCM_MINGW_PREFIX}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${GCDLCM_MINGW_PREFIX}-g++-posix)
-set(CMAKE_RC_COMPILER ${GCDLCM_MINGW_PREFIX}-windres)
-set(CMAKE_OBJDUMP ${GCDLCM_MINGW_PREFIX}-objdump)
-set(CMAKE_STRIP ${GCDLCM_MINGW_PREFIX}-strip)
-set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-i686 binutils-mingw-w64-i686)
-set(GCDLCM_WINE wine)
+# The package kinds it gets.
 set(GCDLCM_PACKAGES zip)
+# The name in the ZIP's file name and folder.
 set(GCDLCM_DOWNLOAD_NAME win32)
-set(GCDLCM_OLDEST_PROCESSOR "i686")
-
-set(GCDLCM_TARGET_ROOT /usr/${GCDLCM_MINGW_PREFIX})
-include(${CMAKE_CURRENT_LIST_DIR}/common/target-root.cmake)
+# The Debian packages of its compiler and binutils.
+set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
+# Wine's loader of the program's own bitness (wine32, an i386 package).
+set(GCDLCM_WINE /usr/lib/wine/wine)
+# objdump's name of the program's format.
+set(GCDLCM_PE_FORMAT pei-i386)
+# The compiler's default -march is pentiumpro: the program, its static
+# runtime included, has no MMX or SSE instruction.
+set(GCDLCM_OLDEST_PROCESSOR "i686 (Pentium Pro, Pentium II)")
+include(${CMAKE_CURRENT_LIST_DIR}/common/mingw.cmake)
