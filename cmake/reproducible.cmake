@@ -13,11 +13,16 @@ if(PROJECT_IS_TOP_LEVEL)
     execute_process(
       COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
       OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
-      RESULT_VARIABLE failed ERROR_QUIET)
+      ERROR_VARIABLE why ERROR_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE failed)
     if(failed OR NOT commit_time)
-      message(FATAL_ERROR "no Git history to take the time of the build "
-        "from: set SOURCE_DATE_EPOCH to the commit time of the release "
-        "(git log -1 --format=%ct vVERSION in a clone)")
+      if(NOT why)
+        set(why "git found no commit")
+      endif()
+      message(FATAL_ERROR "cannot take the time of the build from the last "
+        "commit: ${why}\nSet SOURCE_DATE_EPOCH to the commit time of the "
+        "sources instead (git log -1 --format=%ct COMMIT, in a clone that "
+        "holds the commit).")
     endif()
     # string(TIMESTAMP) below takes the time from here.
     set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
