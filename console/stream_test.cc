@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/byte_vector.h"
@@ -201,6 +204,85 @@ TEST(InputStream, DropsAByteOrderMarkOnlyAtTheStart) {
                     ? end_of_input
                     : static_cast<unsigned char>(row.delivered[first]));
     }
+  }
+}
+
+// A source that hands out its bytes in reads of the sizes listed, the last
+// size for every read after them, into the buffer of `stream`. It records
+// each read that was offered more room than the buffer has left after the
+// place the read fills, and fills only the room there is.
+struct sized_reads {
+  std::string_view bytes;
+  std::vector<std::size_t> sizes;
+  const input_stream* stream = nullptr;
+  std::size_t offset = 0;
+  std::size_t reads = 0;
+  std::vector<std::string> too_much_room;
+};
+
+std::ptrdiff_t read_sized(void* context, char* buffer, std::size_t capacity) {
+  auto& source = *static_cast<sized_reads*>(context);
+  const std::size_t room = static_cast<std::size_t>(
+      source.stream->buffer + sizeof source.stream->buffer - buffer);
+  if (capacity > room) {
+    source.too_much_room.push_back("read " + std::to_string(source.reads) +
+                                   " was offered " + std::to_string(capacity) +
+                                   " bytes where " + std::to_string(room) +
+                                   " were left");
+  }
+  const std::size_t size =
+      source.sizes[std::min(source.reads, source.sizes.size() - 1)];
+  const std::size_t count =
+      std::min({capacity, room, size, source.bytes.size() - source.offset});
+  std::memcpy(buffer, source.bytes.data() + source.offset, count);
+  source.offset += count;
+  ++source.reads;
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+// The reads that look for a byte order mark fill the buffer after the bytes
+// already read: however the first bytes arrive, a read is never offered more
+// room than the buffer has left, and a source that fills all it is offered,
+// as a read of a file does, stays within the buffer.
+TEST(InputStream, NeverOffersAReadMoreRoomThanTheBufferHasLeft) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const auto whole = sizeof input_stream::buffer;
+  std::string text;
+  while (text.size() < 2 * whole) {
+    text += "12 18 ";
+  }
+  const struct {
+    const char* name;
+    std::string start;
+    std::vector<std::size_t> sizes;
+  } rows[] = {
+      {"a mark a byte a read", mark, {1, 1, 1, whole}},
+      {"a mark in two reads", mark, {1, 2, whole}},
+      {"a mark in two reads, the second one longer", mark, {2, whole}},
+      {"a mark's first byte, then the rest with the text", mark, {1, whole}},
+      {"the start of a mark, then other bytes", "\xEF\xBB", {1, 1, whole}},
+      {"no mark", "", {1, whole}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string input = row.start + text;
+    auto in = std::make_unique<input_stream>();
+    sized_reads source;
+    source.bytes = input;
+    source.sizes = row.sizes;
+    source.stream = in.get();
+    in->read = read_sized;
+    in->context = &source;
+    const std::string delivered = read_rest(*in);
+    EXPECT_EQ(source.too_much_room, std::vector<std::string>{});
+    const std::string& expected = row.start == mark ? text : input;
+    EXPECT_TRUE(delivered == expected)
+        << "delivered " << delivered.size() << " bytes of " << expected.size()
+        << ", the first difference at "
+        << std::mismatch(delivered.begin(), delivered.end(), expected.begin(),
+                         expected.end())
+                   .first -
+               delivered.begin();
   }
 }
 
