@@ -74,6 +74,70 @@ TEST(OutputStream, StaysFailedAfterAFailedWrite) {
   EXPECT_EQ(full.out_sink.writes, 1U);
 }
 
+// A sink that keeps each write apart.
+std::vector<std::string>& writes_of(void* context) {
+  return *static_cast<std::vector<std::string>*>(context);
+}
+
+bool write_apart(void* context, const char* bytes, std::size_t size) {
+  writes_of(context).emplace_back(bytes, size);
+  return true;
+}
+
+// The pieces of a line reach the sink in one write, whole and after what the
+// stream held, whatever it held and whether or not it is a console: when the
+// line does not fit beside the bytes held, they go out first.
+TEST(OutputStream, WritesPiecesTogetherInOneWrite) {
+  const std::string line = "error: b is out of range (-1 to 1)\n";
+  const std::size_t buffer = sizeof output_stream::buffer;
+  for (const bool console : {false, true}) {
+    for (const std::size_t held :
+         {std::size_t{0}, std::size_t{1}, buffer - line.size(),
+          buffer - line.size() + 1, buffer - 1, buffer}) {
+      SCOPED_TRACE(testing::Message() << (console ? "console" : "file") << ", "
+                                      << held << " bytes held");
+      std::vector<std::string> writes;
+      auto out = std::make_unique<output_stream>();
+      out->write = write_apart;
+      out->context = &writes;
+      write_text(*out, std::string(held, '.'));
+      out->flush_after_write = console;
+
+      write_together(*out, {"error: ", "b", " is out of range (", "-1", " to ",
+                            "1", ")\n"});
+      if (!console) {
+        std::size_t written = 0;
+        for (const std::string& bytes : writes) {
+          written += bytes.size();
+        }
+        EXPECT_LE(written, held) << "the line was written to a file at once";
+        EXPECT_TRUE(flush(*out));
+      }
+      ASSERT_FALSE(writes.empty());
+      const std::string& last = writes.back();
+      EXPECT_TRUE(last.size() >= line.size() &&
+                  last.compare(last.size() - line.size(), line.size(), line) ==
+                      0)
+          << "the last write was \"" << last << '"';
+      std::string all;
+      for (const std::string& bytes : writes) {
+        all += bytes;
+      }
+      EXPECT_TRUE(all == std::string(held, '.') + line)
+          << all.size() << " bytes written";
+    }
+  }
+
+  // A stream that has failed writes nothing more.
+  memory_streams failed("");
+  failed.out_sink.capacity = 0;
+  write_text(*failed.out, "x");
+  EXPECT_FALSE(flush(*failed.out));
+  write_together(*failed.out, {"error: ", "a"});
+  EXPECT_FALSE(flush(*failed.out));
+  EXPECT_EQ(failed.out_sink.writes, 1U);
+}
+
 TEST(InputStream, DropsCarriageReturnsAndEndsAtControlZ) {
   const std::string text = "1\r\n\r2\r" + ctrl_z + "3\n";
   memory_streams streams(text);
