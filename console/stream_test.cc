@@ -286,7 +286,7 @@ struct sized_reads {
 
 std::ptrdiff_t read_sized(void* context, char* buffer, std::size_t capacity) {
   auto& source = *static_cast<sized_reads*>(context);
-  const std::size_t room = static_cast<std::size_t>(
+  const auto room = static_cast<std::size_t>(
       source.stream->buffer + sizeof source.stream->buffer - buffer);
   if (capacity > room) {
     source.too_much_room.push_back("read " + std::to_string(source.reads) +
