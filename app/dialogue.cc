@@ -3,8 +3,6 @@
 
 #include "app/dialogue.h"
 
-#include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <string_view>
 
@@ -18,19 +16,9 @@ namespace {
 
 // Writes the pieces of one line to `err` in a single write, so that a line on
 // standard error is never split among other output, and returns
-// exit_failure. The buffer holds any line the dialogue writes: the names
-// are one letter, and the longest line, the range error, fills less than
-// half of it. A text that outgrew it would be cut, and the dialogue's tests,
-// which compare every line whole, would fail.
+// exit_failure.
 int report(output_stream& err, std::initializer_list<std::string_view> pieces) {
-  char line[128];
-  std::size_t size = 0;
-  for (const std::string_view piece : pieces) {
-    const std::size_t count = std::min(piece.size(), sizeof line - size);
-    std::memcpy(line + size, piece.data(), count);
-    size += count;
-  }
-  write_bytes(err, line, size);
+  write_together(err, pieces);
   flush(err);
   return exit_failure;
 }

@@ -75,9 +75,8 @@ void end_at_current_byte(input_stream& in) {
   in.source_ended = true;
 }
 
-}  // namespace
-
-void write_bytes(output_stream& out, const char* bytes, std::size_t size) {
+// Appends `size` bytes to the buffer of `out`, handing it on as it fills.
+void append(output_stream& out, const char* bytes, std::size_t size) {
   while (size > 0 && !out.failed) {
     if (out.used == sizeof out.buffer) {
       flush(out);  // A failure ends the loop.
@@ -89,6 +88,29 @@ void write_bytes(output_stream& out, const char* bytes, std::size_t size) {
     out.used += count;
     bytes += count;
     size -= count;
+  }
+}
+
+}  // namespace
+
+void write_bytes(output_stream& out, const char* bytes, std::size_t size) {
+  append(out, bytes, size);
+  if (out.flush_after_write) {
+    flush(out);
+  }
+}
+
+void write_together(output_stream& out,
+                    std::initializer_list<std::string_view> pieces) {
+  std::size_t size = 0;
+  for (const std::string_view piece : pieces) {
+    size += piece.size();
+  }
+  if (size > sizeof out.buffer - out.used) {
+    flush(out);
+  }
+  for (const std::string_view piece : pieces) {
+    append(out, piece.data(), piece.size());
   }
   if (out.flush_after_write) {
     flush(out);

@@ -5,6 +5,8 @@
 #define GCDLCM_CONSOLE_STREAM_H_
 
 #include <cstddef>
+#include <initializer_list>
+#include <string_view>
 
 namespace gcdlcm {
 
@@ -60,6 +62,14 @@ struct input_stream {
 /// Appends `size` bytes to `out`, flushing as the buffer fills and, on a
 /// console, after the bytes are appended.
 void write_bytes(output_stream& out, const char* bytes, std::size_t size);
+
+/// Appends `pieces` to `out` as one text that reaches its sink in one write,
+/// never split among other output: when they do not fit in the room left in
+/// the buffer, what it holds is handed on first, and on a console they are
+/// flushed once, after the last piece. Only a text longer than the whole
+/// buffer is handed on in parts, whole and in order.
+void write_together(output_stream& out,
+                    std::initializer_list<std::string_view> pieces);
 
 /// Hands everything buffered in `out` to its sink. Returns false when that or
 /// any earlier write failed.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "console/byte_vector.h"
@@ -69,6 +72,70 @@ TEST(OutputStream, StaysFailedAfterAFailedWrite) {
   write_text(*full.out, std::string(3 * sizeof out->buffer, 'x'));
   EXPECT_FALSE(flush(*full.out));
   EXPECT_EQ(full.out_sink.writes, 1U);
+}
+
+// A sink that keeps each write apart.
+std::vector<std::string>& writes_of(void* context) {
+  return *static_cast<std::vector<std::string>*>(context);
+}
+
+bool write_apart(void* context, const char* bytes, std::size_t size) {
+  writes_of(context).emplace_back(bytes, size);
+  return true;
+}
+
+// The pieces of a line reach the sink in one write, whole and after what the
+// stream held, whatever it held and whether or not it is a console: when the
+// line does not fit beside the bytes held, they go out first.
+TEST(OutputStream, WritesPiecesTogetherInOneWrite) {
+  const std::string line = "error: b is out of range (-1 to 1)\n";
+  const std::size_t buffer = sizeof output_stream::buffer;
+  for (const bool console : {false, true}) {
+    for (const std::size_t held :
+         {std::size_t{0}, std::size_t{1}, buffer - line.size(),
+          buffer - line.size() + 1, buffer - 1, buffer}) {
+      SCOPED_TRACE(testing::Message() << (console ? "console" : "file") << ", "
+                                      << held << " bytes held");
+      std::vector<std::string> writes;
+      auto out = std::make_unique<output_stream>();
+      out->write = write_apart;
+      out->context = &writes;
+      write_text(*out, std::string(held, '.'));
+      out->flush_after_write = console;
+
+      write_together(*out, {"error: ", "b", " is out of range (", "-1", " to ",
+                            "1", ")\n"});
+      if (!console) {
+        std::size_t written = 0;
+        for (const std::string& bytes : writes) {
+          written += bytes.size();
+        }
+        EXPECT_LE(written, held) << "the line was written to a file at once";
+        EXPECT_TRUE(flush(*out));
+      }
+      ASSERT_FALSE(writes.empty());
+      const std::string& last = writes.back();
+      EXPECT_TRUE(last.size() >= line.size() &&
+                  last.compare(last.size() - line.size(), line.size(), line) ==
+                      0)
+          << "the last write was \"" << last << '"';
+      std::string all;
+      for (const std::string& bytes : writes) {
+        all += bytes;
+      }
+      EXPECT_TRUE(all == std::string(held, '.') + line)
+          << all.size() << " bytes written";
+    }
+  }
+
+  // A stream that has failed writes nothing more.
+  memory_streams failed("");
+  failed.out_sink.capacity = 0;
+  write_text(*failed.out, "x");
+  EXPECT_FALSE(flush(*failed.out));
+  write_together(*failed.out, {"error: ", "a"});
+  EXPECT_FALSE(flush(*failed.out));
+  EXPECT_EQ(failed.out_sink.writes, 1U);
 }
 
 TEST(InputStream, DropsCarriageReturnsAndEndsAtControlZ) {
@@ -201,6 +268,85 @@ TEST(InputStream, DropsAByteOrderMarkOnlyAtTheStart) {
                     ? end_of_input
                     : static_cast<unsigned char>(row.delivered[first]));
     }
+  }
+}
+
+// A source that hands out its bytes in reads of the sizes listed, the last
+// size for every read after them, into the buffer of `stream`. It records
+// each read that was offered more room than the buffer has left after the
+// place the read fills, and fills only the room there is.
+struct sized_reads {
+  std::string_view bytes;
+  std::vector<std::size_t> sizes;
+  const input_stream* stream = nullptr;
+  std::size_t offset = 0;
+  std::size_t reads = 0;
+  std::vector<std::string> too_much_room;
+};
+
+std::ptrdiff_t read_sized(void* context, char* buffer, std::size_t capacity) {
+  auto& source = *static_cast<sized_reads*>(context);
+  const auto room = static_cast<std::size_t>(
+      source.stream->buffer + sizeof source.stream->buffer - buffer);
+  if (capacity > room) {
+    source.too_much_room.push_back("read " + std::to_string(source.reads) +
+                                   " was offered " + std::to_string(capacity) +
+                                   " bytes where " + std::to_string(room) +
+                                   " were left");
+  }
+  const std::size_t size =
+      source.sizes[std::min(source.reads, source.sizes.size() - 1)];
+  const std::size_t count =
+      std::min({capacity, room, size, source.bytes.size() - source.offset});
+  std::memcpy(buffer, source.bytes.data() + source.offset, count);
+  source.offset += count;
+  ++source.reads;
+  return static_cast<std::ptrdiff_t>(count);
+}
+
+// The reads that look for a byte order mark fill the buffer after the bytes
+// already read: however the first bytes arrive, a read is never offered more
+// room than the buffer has left, and a source that fills all it is offered,
+// as a read of a file does, stays within the buffer.
+TEST(InputStream, NeverOffersAReadMoreRoomThanTheBufferHasLeft) {
+  const std::string mark = "\xEF\xBB\xBF";
+  const auto whole = sizeof input_stream::buffer;
+  std::string text;
+  while (text.size() < 2 * whole) {
+    text += "12 18 ";
+  }
+  const struct {
+    const char* name;
+    std::string start;
+    std::vector<std::size_t> sizes;
+  } rows[] = {
+      {"a mark a byte a read", mark, {1, 1, 1, whole}},
+      {"a mark in two reads", mark, {1, 2, whole}},
+      {"a mark in two reads, the second one longer", mark, {2, whole}},
+      {"a mark's first byte, then the rest with the text", mark, {1, whole}},
+      {"the start of a mark, then other bytes", "\xEF\xBB", {1, 1, whole}},
+      {"no mark", "", {1, whole}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string input = row.start + text;
+    auto in = std::make_unique<input_stream>();
+    sized_reads source;
+    source.bytes = input;
+    source.sizes = row.sizes;
+    source.stream = in.get();
+    in->read = read_sized;
+    in->context = &source;
+    const std::string delivered = read_rest(*in);
+    EXPECT_EQ(source.too_much_room, std::vector<std::string>{});
+    const std::string& expected = row.start == mark ? text : input;
+    EXPECT_TRUE(delivered == expected)
+        << "delivered " << delivered.size() << " bytes of " << expected.size()
+        << ", the first difference at "
+        << std::mismatch(delivered.begin(), delivered.end(), expected.begin(),
+                         expected.end())
+                   .first -
+               delivered.begin();
   }
 }
 

@@ -93,13 +93,21 @@ bool wait_until_ready(int descriptor, bool for_writing) {
 
 #endif
 
-// Returns true when a call on `descriptor` that failed may be made again:
-// when a signal cut it short, or when the descriptor is non-blocking and was
-// not ready, and now is. The program that started this one may have left a
-// pipe non-blocking (Python's os.set_blocking does), and a program that
-// crashed may have left a terminal so: nothing is wrong there.
-bool may_try_again(int descriptor, bool for_writing) {
-  return errno == EINTR || ((errno == EAGAIN || errno == EWOULDBLOCK) &&
+// Returns true when a call on `descriptor` that returned `result` failed and
+// may be made again: when a signal cut it short, or when the descriptor is
+// non-blocking and was not ready, and now is. The program that started this
+// one may have left a pipe non-blocking (Python's os.set_blocking does), and
+// a program that crashed may have left a terminal so: nothing is wrong there.
+// Only a negative result is a failure, and only then does errno say why: after
+// a call that did not fail, such as a read that returns 0 at the end of the
+// input, errno holds what an earlier call left there, the EAGAIN of a read
+// that found nothing yet among them.
+bool may_try_again(std::ptrdiff_t result, int descriptor, bool for_writing) {
+  if (result >= 0) {
+    return false;
+  }
+  const int error = errno;
+  return error == EINTR || ((error == EAGAIN || error == EWOULDBLOCK) &&
                             wait_until_ready(descriptor, for_writing));
 }
 
@@ -108,7 +116,7 @@ std::ptrdiff_t read_descriptor(void* context, char* buffer,
   const int descriptor = descriptor_of(context);
   for (;;) {
     const std::ptrdiff_t count = read_some(descriptor, buffer, capacity);
-    if (count >= 0 || !may_try_again(descriptor, false)) {
+    if (!may_try_again(count, descriptor, false)) {
       return count;
     }
   }
@@ -118,7 +126,7 @@ bool write_descriptor(void* context, const char* bytes, std::size_t size) {
   const int descriptor = descriptor_of(context);
   while (size > 0) {
     const std::ptrdiff_t count = write_some(descriptor, bytes, size);
-    if (count < 0 && may_try_again(descriptor, true)) {
+    if (may_try_again(count, descriptor, true)) {
       continue;
     }
     if (count <= 0) {

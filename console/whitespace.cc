@@ -4,10 +4,13 @@
 #include "console/whitespace.h"
 
 namespace gcdlcm {
+namespace {
 
 bool is_whitespace(unsigned char byte) {
   return byte == ' ' || (byte >= 0x09 && byte <= 0x0D);
 }
+
+}  // namespace
 
 const char* skip_whitespace_blocks(const char* cursor, const char* const end) {
   return skip_unmarked_blocks(cursor, end, [](byte_vector bytes) {

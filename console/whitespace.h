@@ -13,9 +13,6 @@
 
 namespace gcdlcm {
 
-/// Returns true when `byte` is whitespace.
-bool is_whitespace(unsigned char byte);
-
 /// Returns the start of the first block of scan_block bytes from `cursor` on
 /// that holds a byte other than whitespace, or, when every whole block before
 /// `end` is whitespace, the start of the partial block at the end. Reads

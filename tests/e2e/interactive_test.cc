@@ -487,10 +487,11 @@ std::vector<traced_call> calls_on_standard_streams(const std::string& log) {
 }
 
 // The words that run the program under strace, which logs its reads of
-// standard input and its writes to standard output in `log`. Under an
-// emulator, strace follows the emulator's threads, which make the program's
-// calls.
-std::vector<std::string> tracer(const std::string& log) {
+// standard input and its writes to standard output, or the system calls
+// named in `calls`, in `log`. Under an emulator, strace follows the
+// emulator's threads, which make the program's calls.
+std::vector<std::string> tracer(const std::string& log,
+                                const std::string& calls = "read,write") {
   // LeakSanitizer cannot run under a tracer; the other tests look for leaks.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
   return {"env",
@@ -502,7 +503,7 @@ std::vector<std::string> tracer(const std::string& log) {
           "-o",
           log,
           "-e",
-          "trace=read,write",
+          "trace=" + calls,
           "-xx",
           "-s",
           "4096"};
@@ -578,6 +579,117 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
   }
   EXPECT_EQ(joined, whole);
 }
+
+// Reads output until the program has shown more than it had, and then
+// waits: it is waiting for the next entry. Returns whether it does.
+bool shows_more_and_waits(session& running) {
+  const std::size_t shown = running.seen.size() + running.seen_error.size();
+  return read_output_until(running, arrival_limit,
+                           [&](const std::string& seen) {
+                             return seen.size() + running.seen_error.size() >
+                                    shown;
+                           }) &&
+         is_waiting(running, quiet_time);
+}
+
+// How many times the program, as strace logged it in `log`, read standard
+// input and waited for it with poll(2) (ppoll(2) where an emulator or the C
+// library makes that call).
+struct calls_on_input {
+  std::size_t reads = 0;
+  std::size_t waits = 0;
+};
+
+calls_on_input count_calls_on_input(const std::string& log) {
+  std::ifstream lines(log);
+  const std::regex read_call(R"re(\bread\(0, )re");
+  const std::regex wait_call(R"re(\bp?poll\(\[\{fd=0, )re");
+  calls_on_input calls;
+  for (std::string line; std::getline(lines, line);) {
+    calls.reads += std::regex_search(line, read_call) ? 1 : 0;
+    calls.waits += std::regex_search(line, wait_call) ? 1 : 0;
+  }
+  return calls;
+}
+
+// A standard input left non-blocking is waited for, not polled in a loop:
+// however long an entry takes to arrive, the program waits for it once, and
+// reads twice, once to find nothing yet and once to take the entry. A wait
+// that returned at once, or after a moment, would be made over and over
+// while the program waits, reading each time.
+TEST(Pipes, SleepsWhileItWaitsForInputLeftNonBlocking) {
+  if (is_windows_program()) {
+    GTEST_SKIP() << "strace sees Wine's own calls, not the program's";
+  }
+  const temporary_folder folder;
+  const std::string log = folder.path("strace.log");
+  pipe_options options;
+  options.nonblocking_input = true;
+  options.wrapper = tracer(log, "read,poll,ppoll");
+  session running = start_with_pipes(options);
+  const std::vector<std::string> entries = {"12\n", "18\n", "x\n"};
+  for (const std::string& entry : entries) {
+    ASSERT_TRUE(shows_more_and_waits(running))
+        << "it should wait for the entry " << entry << ", having shown "
+        << running.seen << running.seen_error;
+    type(running, entry);
+  }
+  ASSERT_EQ(wait_for_exit(running, arrival_limit), 0)
+      << "strace must be installed, and allowed to trace: "
+      << running.seen_error;
+
+  const calls_on_input calls = count_calls_on_input(log);
+  EXPECT_GT(calls.waits, 0U) << "it never waited: the input was not late";
+  EXPECT_LE(calls.waits, entries.size()) << "it waited again and again";
+  EXPECT_LE(calls.reads, 2 * entries.size()) << "it read again and again";
+}
+
+// Where a non-blocking input ends after the program has waited for it.
+struct ending {
+  const char* name;
+  std::vector<std::string> entries;  // Each typed after a wait.
+};
+
+void PrintTo(const ending& row, std::ostream* out) { *out << row.name; }
+
+class EndOfNonBlockingInput : public testing::TestWithParam<ending> {};
+
+// A non-blocking input that ends after a wait, at any of the three reads,
+// ends the program as a blocking input with the same bytes does: with the
+// same output, error line and exit status. The read of the end returns
+// nothing, which is no failure, whatever the wait before it left in errno.
+TEST_P(EndOfNonBlockingInput, EndsTheProgramAsABlockingInputDoes) {
+  std::string input;
+  for (const std::string& entry : GetParam().entries) {
+    input += entry;
+  }
+  const run_result blocking = run_program(input);
+
+  pipe_options options;
+  options.nonblocking_input = true;
+  session running = start_with_pipes(options);
+  for (const std::string& entry : GetParam().entries) {
+    ASSERT_TRUE(shows_more_and_waits(running))
+        << "it should wait for the entry " << entry;
+    type(running, entry);
+  }
+  ASSERT_TRUE(shows_more_and_waits(running)) << "it should wait for more";
+  end_input(running);
+  const bool ended = ends_within(running, arrival_limit);
+  EXPECT_TRUE(ended) << "it went on after its input had ended";
+  EXPECT_EQ(wait_for_exit(running, ended ? arrival_limit : 1ms),
+            blocking.status);
+  EXPECT_EQ(running.seen, blocking.out);
+  EXPECT_EQ(running.seen_error, blocking.err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pipes, EndOfNonBlockingInput,
+    testing::Values(ending{"BeforeA", {}}, ending{"BeforeB", {"12\n"}},
+                    ending{"AtTheClosingPause", {"12\n", "18\n"}}),
+    [](const testing::TestParamInfo<ending>& param) {
+      return std::string(param.param.name);
+    });
 
 }  // namespace
 }  // namespace gcdlcm::e2e

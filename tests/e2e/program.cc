@@ -385,7 +385,8 @@ session start_with_pipes(const pipe_options& options) {
   if (options.full_nonblocking_output) {
     running.filler = fill_pipe(out.write.get());
   }
-  running.pid = spawn({}, {}, in.read.get(), out.write.get(), err.write.get());
+  running.pid = spawn({}, options.wrapper, in.read.get(), out.write.get(),
+                      err.write.get());
   running.input = std::move(in.write);
   running.output = std::move(out.read);
   running.error = std::move(err.read);

@@ -122,6 +122,8 @@ struct pipe_options {
   /// Makes standard output a non-blocking pipe that is full when the program
   /// starts: a write finds no room until the test reads the filler.
   bool full_nonblocking_output = false;
+  /// Words that start the program, as a tracer does.
+  std::vector<std::string> wrapper;
 };
 
 /// Starts the program with pipes for its three standard streams.
