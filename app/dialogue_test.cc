@@ -11,17 +11,15 @@
 #include <vector>
 
 #include "console/memory_stream.h"
+#include "tests/expected/dialogue.h"
 
 namespace gcdlcm {
 namespace {
 
-const std::string prompt_a = "input a \n";
-const std::string prompt_b = "input b \n";
-const std::string results =
-    " ravotelina: 6       \n"
-    " sulodarexa: 36        \n";
-const std::string whole_prompts = prompt_a + prompt_b;
-const std::string whole_dialogue = whole_prompts + results;
+using expected::prompt_a;
+using expected::prompt_b;
+const std::string& whole_prompts = expected::prompts;
+const std::string whole_dialogue = expected::dialogue("6", "36");
 
 // A small fixture: the dialogue run on memory streams, which stand in for the
 // program's standard streams.
@@ -66,8 +64,7 @@ TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
     streams.out->flush_after_write = capacity % 2 == 0;
 
     EXPECT_EQ(run(), exit_failure);
-    EXPECT_EQ(streams.err_sink.bytes,
-              "error: cannot write to standard output\n");
+    EXPECT_EQ(streams.err_sink.bytes, expected::cannot_write);
     EXPECT_EQ(streams.out_sink.bytes, whole_dialogue.substr(0, capacity));
     // The results never go out whole here, so the closing pause reads nothing.
     const std::size_t entries_read = capacity < prompt_a.size()        ? 0
@@ -84,19 +81,16 @@ TEST_F(Dialogue, ReportsEachFailureInOneLineAndOneWrite) {
     const char* input;
     bool error_at_end;
     std::string out;
-    const char* err;
+    std::string err;
   } rows[] = {
-      {"abc", false, prompt_a, "error: a is not a number\n"},
-      {" \n", false, prompt_a, "error: input ended before a was entered\n"},
-      {"-2147483649", false, prompt_a,
-       "error: a is out of range (-2147483648 to 2147483647)\n"},
-      {"5 -", false, prompt_a + prompt_b, "error: b is not a number\n"},
-      {"5", false, prompt_a + prompt_b,
-       "error: input ended before b was entered\n"},
+      {"abc", false, prompt_a, expected::not_a_number('a')},
+      {" \n", false, prompt_a, expected::input_ended('a')},
+      {"-2147483649", false, prompt_a, expected::out_of_range('a')},
+      {"5 -", false, prompt_a + prompt_b, expected::not_a_number('b')},
+      {"5", false, prompt_a + prompt_b, expected::input_ended('b')},
       {"5 0x100000000", false, prompt_a + prompt_b,
-       "error: b is out of range (-2147483648 to 2147483647)\n"},
-      {"12\n", true, prompt_a + prompt_b,
-       "error: cannot read standard input\n"},
+       expected::out_of_range('b')},
+      {"12\n", true, prompt_a + prompt_b, expected::cannot_read},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.input);
@@ -118,8 +112,7 @@ TEST_F(Dialogue, TakesNothingAfterControlZFromLaterReads) {
       1);
   EXPECT_EQ(run(), exit_failure);
   EXPECT_EQ(streams.out_sink.bytes, prompt_a + prompt_b);
-  EXPECT_EQ(streams.err_sink.bytes,
-            "error: input ended before b was entered\n");
+  EXPECT_EQ(streams.err_sink.bytes, expected::input_ended('b'));
   EXPECT_EQ(streams.source.offset, 3U) << "nothing was read after the Ctrl-Z";
 }
 

@@ -5,6 +5,10 @@
 # release is a heading "## VERSION - YYYY-MM-DD", newest first, followed by
 # its notes as "- " items whose further lines are indented by two spaces.
 
+# The downloads other than the .deb that an item of the changelog may begin
+# with, followed by a colon, when it concerns only them.
+set(GCDLCM_OTHER_DOWNLOADS "Windows|Tarballs")
+
 # A release's heading; it matches the version first, then the date.
 set(GCDLCM_RELEASE_HEADING
     "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+)$")

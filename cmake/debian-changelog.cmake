@@ -2,7 +2,11 @@
 # SPDX-License-Identifier: MIT
 
 # Writes the Debian changelog of PACKAGE to OUTPUT from the project's
-# CHANGELOG.md, one entry for each release, signed by MAINTAINER.
+# CHANGELOG.md, one entry for each release, signed by MAINTAINER. It holds
+# what concerns the .deb: an item that begins with the name of other
+# downloads and a colon (GCDLCM_OTHER_DOWNLOADS), with its further lines, is
+# left out. A placeholder left in an item, such as a literal VERSION, stops
+# it.
 # A line of CHANGELOG.md must not hold a semicolon, which CMake takes for a
 # list separator.
 # Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGE=... -DMAINTAINER=...
@@ -21,8 +25,23 @@ macro(finish_entry)
   endif()
 endmacro()
 
+set(skipping OFF)
 foreach(line IN LISTS lines)
-  if(line MATCHES "^## ")
+  if(line MATCHES "^- ")
+    set(skipping OFF)
+    if(line MATCHES "^- (${GCDLCM_OTHER_DOWNLOADS}): ")
+      set(skipping ON)
+    endif()
+  elseif(NOT line MATCHES "^  ")
+    set(skipping OFF)
+  endif()
+  if(version AND line MATCHES "(^|[^A-Za-z])VERSION([^A-Za-z]|$)")
+    message(FATAL_ERROR "${CHANGELOG}: a placeholder in release ${version}: "
+                        "${line}")
+  endif()
+  if(skipping)
+    # An item for other downloads, or a further line of one.
+  elseif(line MATCHES "^## ")
     finish_entry()
     if(NOT line MATCHES "${GCDLCM_RELEASE_HEADING}")
       message(FATAL_ERROR "${CHANGELOG}: not a release heading: ${line}")

@@ -39,8 +39,22 @@ endfunction()
 
 if(WIN32)
   # One folder: the program, and its texts with the CR LF line ends that a
-  # person on Windows reads.
+  # person on Windows reads. The README says which program it is.
   gcdlcm_install_program(. program)
+  include(${PROJECT_SOURCE_DIR}/cmake/wrap.cmake)
+  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+    gcdlcm_wrap("This is the 64-bit program, for 64-bit Windows on an Intel or
+AMD (x64) processor: ${GCDLCM_OLDEST_PROCESSOR} or later. On 32-bit
+Windows, take the 32-bit download (win32) instead. Settings > System >
+About shows, as \"System type\", which Windows a computer runs."
+                GCDLCM_WINDOWS_EDITION)
+  else()
+    gcdlcm_wrap("This is the 32-bit program: it runs on 32-bit and 64-bit
+Windows, on ${GCDLCM_OLDEST_PROCESSOR} or later. On 64-bit Windows the
+64-bit download (win64) is the one made for it. Settings > System > About
+shows, as \"System type\", which Windows a computer runs."
+                GCDLCM_WINDOWS_EDITION)
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/docs/README-windows.txt.in
                  ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt
@@ -62,14 +76,12 @@ else()
   add_custom_target(manual ALL DEPENDS ${GCDLCM_MANUAL}.gz)
 
   # What every install writes, a package's included (component
-  # Unspecified): the program, the README and the manual page. What an
-  # install into a prefix writes besides (component prefix): the licence,
+  # Unspecified): the program and the manual page. What an install into a
+  # prefix writes besides (component prefix): the README and the licence,
   # which a package carries in its own way.
   gcdlcm_install_program(${CMAKE_INSTALL_BINDIR} Unspecified)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md
-          DESTINATION ${CMAKE_INSTALL_DOCDIR})
   install(FILES ${GCDLCM_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT prefix)
 endif()
 

@@ -3,10 +3,11 @@
 
 // Runs the whole dialogue on arbitrary input bytes, in memory, and compares
 // the exact bytes it writes and its exit status with what the README's rules
-// say they must be. The expected dialogue comes from a reader of its own,
-// written from those rules alone and sharing nothing with the program's
-// reader, so that a fault in either shows as a difference. The input is run
-// as it ends, and again as from a source that fails at its end.
+// say they must be, in the texts of the tests' own expected dialogue
+// (tests/expected/dialogue.h). Which numbers the input holds comes from a
+// reader of its own, written from those rules alone and sharing nothing with
+// the program's reader, so that a fault in either shows as a difference. The
+// input is run as it ends, and again as from a source that fails at its end.
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 #include "app/dialogue.h"
 #include "console/memory_stream.h"
+#include "tests/expected/dialogue.h"
 
 namespace gcdlcm {
 namespace {
@@ -74,20 +76,18 @@ class entries {
   std::string read(char name, std::int64_t& value) {
     reached_end_ = false;
     const reading outcome = read_number(value);
-    const std::string operand(1, name);
     if (reached_end_ && fails_at_end_) {
-      return "error: cannot read standard input\n";
+      return expected::cannot_read;
     }
     switch (outcome) {
       case reading::number:
         return "";
       case reading::not_a_number:
-        return "error: " + operand + " is not a number\n";
+        return expected::not_a_number(name);
       case reading::ended:
-        return "error: input ended before " + operand + " was entered\n";
+        return expected::input_ended(name);
       case reading::out_of_range:
-        return "error: " + operand +
-               " is out of range (-2147483648 to 2147483647)\n";
+        return expected::out_of_range(name);
     }
     std::abort();
   }
@@ -182,14 +182,14 @@ transcript expected_dialogue(std::string_view input, bool error_at_end) {
   entries typed(input, error_at_end);
   transcript expected;
   expected.status = exit_failure;
-  expected.out = "input a \n";
+  expected.out = expected::prompt_a;
   std::int64_t a = 0;
   std::int64_t b = 0;
   expected.err = typed.read('a', a);
   if (!expected.err.empty()) {
     return expected;
   }
-  expected.out += "input b \n";
+  expected.out += expected::prompt_b;
   expected.err = typed.read('b', b);
   if (!expected.err.empty()) {
     return expected;
@@ -198,8 +198,8 @@ transcript expected_dialogue(std::string_view input, bool error_at_end) {
   const std::int64_t divisor = std::gcd(a, b);
   const std::int64_t multiple = std::lcm(a, b);
   expected.status = exit_success;
-  expected.out += " ravotelina: " + std::to_string(divisor) + "       \n" +
-                  " sulodarexa: " + std::to_string(multiple) + "        \n";
+  expected.out +=
+      expected::results(std::to_string(divisor), std::to_string(multiple));
   return expected;
 }
 

@@ -19,12 +19,13 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # What its README says the program runs on.
+include(${PROJECT_SOURCE_DIR}/cmake/wrap.cmake)
 if(GCDLCM_OLDEST_PROCESSOR)
-  set(GCDLCM_RUNS_ON "It runs on ${GCDLCM_OLDEST_PROCESSOR}, and on every later
-processor of the family.")
+  gcdlcm_wrap("The oldest processor it runs on: ${GCDLCM_OLDEST_PROCESSOR}.
+Every later processor of the family runs it too." GCDLCM_RUNS_ON)
 else()
-  set(GCDLCM_RUNS_ON "It was built on its own machine, not for a release, and runs on the
-processors that its compiler builds for by default.")
+  gcdlcm_wrap("It was built on its own machine, not for a release, and runs on
+the processors that its compiler builds for by default." GCDLCM_RUNS_ON)
 endif()
 configure_file(${PROJECT_SOURCE_DIR}/docs/README-linux.txt.in
                ${PROJECT_BINARY_DIR}/README @ONLY)

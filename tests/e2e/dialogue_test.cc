@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "tests/e2e/program.h"
+#include "tests/expected/dialogue.h"
 
 namespace gcdlcm::e2e {
 namespace {
@@ -23,11 +24,10 @@ const std::string ctrl_z = "\x1a";
 // text file.
 const std::string byte_order_mark = "\xEF\xBB\xBF";
 
-const std::string prompts = "input a \ninput b \n";
+const std::string& prompts = expected::prompts;
 
 std::string results(const std::string& divisor, const std::string& multiple) {
-  return prompts + " ravotelina: " + divisor +
-         "       \n sulodarexa: " + multiple + "        \n";
+  return expected::dialogue(divisor, multiple);
 }
 
 struct dialogue_row {
@@ -94,38 +94,35 @@ const dialogue_row result_rows[] = {
 };
 
 const dialogue_row error_rows[] = {
-    {"WordForA", "abc\n", "input a \n", "error: a is not a number\n", 1},
-    {"WordForB", "12abc\n", prompts, "error: b is not a number\n", 1},
-    {"SpaceAfterSign", "- 5 6\n", "input a \n", "error: a is not a number\n",
-     1},
-    {"HexPrefixWithoutDigits", "0xg 5\n", "input a \n",
-     "error: a is not a number\n", 1},
-    {"LoneSignAtEnd", "-", "input a \n", "error: a is not a number\n", 1},
-    {"LoneHexPrefixAtEnd", "5 0x", prompts, "error: b is not a number\n", 1},
-    {"NoInput", "", "input a \n", "error: input ended before a was entered\n",
-     1},
-    {"OnlyBlankLines", "\n\n  \t\n", "input a \n",
-     "error: input ended before a was entered\n", 1},
-    {"InputEndsAfterA", "5", prompts,
-     "error: input ended before b was entered\n", 1},
+    {"WordForA", "abc\n", expected::prompt_a, expected::not_a_number('a'), 1},
+    {"WordForB", "12abc\n", prompts, expected::not_a_number('b'), 1},
+    {"SpaceAfterSign", "- 5 6\n", expected::prompt_a,
+     expected::not_a_number('a'), 1},
+    {"HexPrefixWithoutDigits", "0xg 5\n", expected::prompt_a,
+     expected::not_a_number('a'), 1},
+    {"LoneSignAtEnd", "-", expected::prompt_a, expected::not_a_number('a'), 1},
+    {"LoneHexPrefixAtEnd", "5 0x", prompts, expected::not_a_number('b'), 1},
+    {"NoInput", "", expected::prompt_a, expected::input_ended('a'), 1},
+    {"OnlyBlankLines", "\n\n  \t\n", expected::prompt_a,
+     expected::input_ended('a'), 1},
+    {"InputEndsAfterA", "5", prompts, expected::input_ended('b'), 1},
     {"ControlZAfterA", "12" + ctrl_z + "18\n", prompts,
-     "error: input ended before b was entered\n", 1},
-    {"OnlyAByteOrderMark", byte_order_mark, "input a \n",
-     "error: input ended before a was entered\n", 1},
+     expected::input_ended('b'), 1},
+    {"OnlyAByteOrderMark", byte_order_mark, expected::prompt_a,
+     expected::input_ended('a'), 1},
     {"ByteOrderMarkAfterASpace", " " + byte_order_mark + "12 18\n",
-     "input a \n", "error: a is not a number\n", 1},
+     expected::prompt_a, expected::not_a_number('a'), 1},
     {"SecondByteOrderMark", byte_order_mark + byte_order_mark + "12 18\n",
-     "input a \n", "error: a is not a number\n", 1},
+     expected::prompt_a, expected::not_a_number('a'), 1},
     {"ByteOrderMarkBeforeB", "12 " + byte_order_mark + "18\n", prompts,
-     "error: b is not a number\n", 1},
-    {"AAboveRange", "2147483648 1\n", "input a \n",
-     "error: a is out of range (-2147483648 to 2147483647)\n", 1},
-    {"BBelowRange", "1 -2147483649\n", prompts,
-     "error: b is out of range (-2147483648 to 2147483647)\n", 1},
-    {"HexAboveRange", "1 0x80000000\n", prompts,
-     "error: b is out of range (-2147483648 to 2147483647)\n", 1},
-    {"LongDigitString", "123456789012345678901234567890 1\n", "input a \n",
-     "error: a is out of range (-2147483648 to 2147483647)\n", 1},
+     expected::not_a_number('b'), 1},
+    {"AAboveRange", "2147483648 1\n", expected::prompt_a,
+     expected::out_of_range('a'), 1},
+    {"BBelowRange", "1 -2147483649\n", prompts, expected::out_of_range('b'), 1},
+    {"HexAboveRange", "1 0x80000000\n", prompts, expected::out_of_range('b'),
+     1},
+    {"LongDigitString", "123456789012345678901234567890 1\n",
+     expected::prompt_a, expected::out_of_range('a'), 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Results, DialogueTable, testing::ValuesIn(result_rows),
@@ -158,8 +155,7 @@ TEST(Dialogue, ReportsOutputThatCannotBeWritten) {
         std::pair{output_to::closed_pipe, "a closed pipe"}}) {
     SCOPED_TRACE(name);
     const run_result result = run_program("12 18\n", output);
-    EXPECT_EQ(result.err,
-              platform_lines("error: cannot write to standard output\n"));
+    EXPECT_EQ(result.err, platform_lines(expected::cannot_write));
     EXPECT_EQ(result.status, 1);
   }
 }

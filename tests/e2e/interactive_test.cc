@@ -20,6 +20,7 @@
 
 #include "tests/e2e/program.h"
 #include "tests/e2e/screen.h"
+#include "tests/expected/dialogue.h"
 
 namespace gcdlcm::e2e {
 namespace {
@@ -31,9 +32,14 @@ constexpr auto arrival_limit = 30s;
 // How long the program must stay silent to count as waiting.
 constexpr auto quiet_time = 300ms;
 
-const std::string results =
-    " ravotelina: 6       \n"
-    " sulodarexa: 36        \n";
+const std::string results = expected::results("6", "36");
+
+// The row a Windows console shows for a line the program writes: without its
+// line end and its trailing spaces.
+std::string console_row(const std::string& line) {
+  std::string row = expected::row(line);
+  return row.erase(row.find_last_not_of(' ') + 1);
+}
 
 enum class connection { pipes, terminal };
 
@@ -182,9 +188,9 @@ class Interactive : public testing::TestWithParam<connection> {
 
 TEST_P(Interactive, ShowsEachPromptAndResultBeforeWaiting) {
   start();
-  expect_waiting_after("input a \n");
+  expect_waiting_after(expected::prompt_a);
   enter("12\n");
-  expect_waiting_after("input b \n");
+  expect_waiting_after(expected::prompt_b);
   enter("18\n");
   expect_waiting_after(results);
   enter("\n");
@@ -196,18 +202,18 @@ TEST_P(Interactive, ShowsEachPromptAndResultBeforeWaiting) {
 
 TEST_P(Interactive, TakesBothOperandsFromOneLine) {
   start();
-  expect_waiting_after("input a \n");
+  expect_waiting_after(expected::prompt_a);
   enter("12 18\n");
-  expect_waiting_after("input b \n" + results);
+  expect_waiting_after(expected::prompt_b + results);
   end_the_input();
   expect_exit(0, "", "");
 }
 
 TEST_P(Interactive, EndsWithoutWaitingWhenAThirdNumberWasTyped) {
   start();
-  expect_waiting_after("input a \n");
+  expect_waiting_after(expected::prompt_a);
   enter("12 18 5\n");
-  expect_exit(0, "input b \n" + results, "");
+  expect_exit(0, expected::prompt_b + results, "");
 }
 
 // A Windows program that has its console to itself keeps an error on the
@@ -218,11 +224,11 @@ TEST_P(Interactive, EndsAtOnceWhenAnOperandIsNoNumber) {
   terminal_options options;
   options.through_command_prompt = is_windows_program();
   start(options);
-  expect_waiting_after("input a \n");
+  expect_waiting_after(expected::prompt_a);
   enter("12\n");
-  expect_waiting_after("input b \n");
+  expect_waiting_after(expected::prompt_b);
   enter("twelve\n");
-  expect_exit(1, "", "error: b is not a number\n");
+  expect_exit(1, "", expected::not_a_number('b'));
 }
 
 // The program that starts this one may leave its input non-blocking
@@ -235,9 +241,9 @@ TEST_P(Interactive, WaitsForInputLeftNonBlocking) {
   pipe_options pipes;
   pipes.nonblocking_input = true;
   start(options, pipes);
-  expect_waiting_after("input a \n");
+  expect_waiting_after(expected::prompt_a);
   enter("12\n");
-  expect_waiting_after("input b \n");
+  expect_waiting_after(expected::prompt_b);
   enter("18\n");
   expect_waiting_after(results);
   enter("\n");
@@ -256,7 +262,7 @@ TEST_P(Interactive, ControlZEndsTheInputForGood) {
   options.suspend_key = false;
   options.through_command_prompt = is_windows_program();
   start(options);
-  expect_waiting_after("input a \n");
+  expect_waiting_after(expected::prompt_a);
   if (on_terminal()) {
     press("12\x1a\n", "12^Z\n");
   } else {
@@ -270,7 +276,7 @@ TEST_P(Interactive, ControlZEndsTheInputForGood) {
   if (!ended) {
     type(running, on_terminal() ? "18 x\r" : "18 x\n");
   }
-  expect_exit(1, "input b \n", "error: input ended before b was entered\n");
+  expect_exit(1, expected::prompt_b, expected::input_ended('b'));
 }
 
 std::string name_of(const testing::TestParamInfo<connection>& param) {
@@ -309,7 +315,7 @@ TEST(Pipes, WaitsForAFullNonBlockingOutputToDrain) {
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
   ASSERT_GE(running.seen.size(), running.filler);
   EXPECT_EQ(running.seen.substr(running.filler),
-            platform_lines("input a \ninput b \n" + results));
+            platform_lines(expected::dialogue("6", "36")));
   EXPECT_EQ(running.seen_error, "");
 }
 
@@ -318,14 +324,14 @@ TEST(Pipes, WaitsForAFullNonBlockingOutputToDrain) {
 // taken at once, without waiting for two more.
 TEST(Pipes, SkipsAByteOrderMarkThatArrivesAByteAtATime) {
   session running = start_with_pipes();
-  ASSERT_TRUE(shows_text(running, platform_lines("input a \n")));
+  ASSERT_TRUE(shows_text(running, platform_lines(expected::prompt_a)));
   for (const char byte : std::string("\xEF\xBB\xBF")) {
     type(running, std::string(1, byte));
     EXPECT_TRUE(is_waiting(running, quiet_time)) << "it took a part of it";
   }
   type(running, "12 18 x\n");
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
-  EXPECT_EQ(running.seen, platform_lines("input a \ninput b \n" + results));
+  EXPECT_EQ(running.seen, platform_lines(expected::dialogue("6", "36")));
   EXPECT_EQ(running.seen_error, "");
 
   session word = start_with_pipes();
@@ -333,7 +339,7 @@ TEST(Pipes, SkipsAByteOrderMarkThatArrivesAByteAtATime) {
   EXPECT_TRUE(ends_within(word, arrival_limit))
       << "it waited for more after an x";
   EXPECT_EQ(wait_for_exit(word, arrival_limit), 1);
-  EXPECT_EQ(word.seen_error, platform_lines("error: a is not a number\n"));
+  EXPECT_EQ(word.seen_error, platform_lines(expected::not_a_number('a')));
 }
 
 // Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
@@ -353,10 +359,10 @@ TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
   final_screen.feed(running.seen);
   const std::vector<std::string> expected =
       is_windows_program()
-          ? std::vector<std::string>{"input a", "^D",
-                                     "error: a is not a number"}
-          : std::vector<std::string>{"input a ",
-                                     "error: input ended before a was entered"};
+          ? std::vector<std::string>{console_row(expected::prompt_a), "^D",
+                                     console_row(expected::not_a_number('a'))}
+          : std::vector<std::string>{expected::row(expected::prompt_a),
+                                     expected::row(expected::input_ended('a'))};
   EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
 }
 
@@ -415,8 +421,9 @@ TEST(Console, KeepsAnErrorOnScreenOnlyInAWindowOfItsOwn) {
     GTEST_SKIP() << "a terminal outlives the program";
   }
   expect_error_kept_only_in_a_window_of_its_own(
-      {{{"input a"}, "twelve\r"}},
-      {"input a", "twelve", "error: a is not a number"});
+      {{{console_row(expected::prompt_a)}, "twelve\r"}},
+      {console_row(expected::prompt_a), "twelve",
+       console_row(expected::not_a_number('a'))});
 }
 
 // At a Windows console Ctrl-Z ends what the program reads, not the console:
@@ -428,9 +435,12 @@ TEST(Console, KeepsAnInputEndedByControlZOnScreenOnlyInAWindowOfItsOwn) {
     GTEST_SKIP() << "a terminal outlives the program";
   }
   expect_error_kept_only_in_a_window_of_its_own(
-      {{{"input a"}, "12\r"}, {{"input a", "12", "input b"}, "\x1a\r"}},
-      {"input a", "12", "input b", "^Z",
-       "error: input ended before b was entered"});
+      {{{console_row(expected::prompt_a)}, "12\r"},
+       {{console_row(expected::prompt_a), "12",
+         console_row(expected::prompt_b)},
+        "\x1a\r"}},
+      {console_row(expected::prompt_a), "12", console_row(expected::prompt_b),
+       "^Z", console_row(expected::input_ended('b'))});
 }
 
 // Once the input has ended, the terminal is never asked again: "12 18" and
@@ -441,18 +451,22 @@ TEST(Console, AnEndedInputIsNeverReadAgain) {
     GTEST_SKIP() << "Ctrl-D is an ordinary key at a Windows console";
   }
   session running = start_on_terminal();
-  ASSERT_TRUE(shows_text(running, "input a ")) << "no prompt";
+  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_a)))
+      << "no prompt";
   type(running, "12 18\x04");
-  ASSERT_TRUE(shows_text(running, "input b ")) << "no prompt for b";
+  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_b)))
+      << "no prompt for b";
   EXPECT_TRUE(is_waiting(running, quiet_time)) << "b may go on with digits";
   type(running, "\x04");
   EXPECT_TRUE(ends_within(running, arrival_limit)) << "it waited for a key";
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
   screen final_screen;
   final_screen.feed(running.seen);
-  const std::vector<std::string> expected = {"input a ", "12 18input b ",
-                                             " ravotelina: 6       ",
-                                             " sulodarexa: 36        "};
+  const std::vector<std::string> expected = {
+      expected::row(expected::prompt_a),
+      "12 18" + expected::row(expected::prompt_b),
+      expected::row(expected::divisor_line("6")),
+      expected::row(expected::multiple_line("36"))};
   EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
 }
 
@@ -522,17 +536,17 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
   }
   const temporary_folder folder;
   const std::string log = folder.path("strace.log");
-  const std::string whole = "input a \ninput b \n" + results;
+  const std::string whole = expected::dialogue("6", "36");
 
   terminal_options options;
   options.wrapper = tracer(log);
   session running = start_on_terminal(options);
   const struct {
-    const char* shown;
+    std::string shown;
     const char* typed;
-  } steps[] = {{"input a ", "12\r"},
-               {"input b ", "18\r"},
-               {" sulodarexa: 36        ", "x\r"}};
+  } steps[] = {{expected::row(expected::prompt_a), "12\r"},
+               {expected::row(expected::prompt_b), "18\r"},
+               {expected::row(expected::multiple_line("36")), "x\r"}};
   for (const auto& step : steps) {
     ASSERT_TRUE(shows_text(running, step.shown)) << "not shown: " << step.shown;
     EXPECT_TRUE(is_waiting(running, quiet_time));
@@ -542,8 +556,8 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
       << "strace must be installed, and allowed to trace: " << running.seen;
 
   const std::vector<traced_call> at_terminal = calls_on_standard_streams(log);
-  const std::vector<std::string> shown_at_reads = {
-      "input a \n", "input a \ninput b \n", whole};
+  const std::vector<std::string> shown_at_reads = {expected::prompt_a,
+                                                   expected::prompts, whole};
   std::string written;
   std::size_t reads = 0;
   for (const traced_call& call : at_terminal) {
