@@ -55,6 +55,9 @@ Windows, on ${GCDLCM_OLDEST_PROCESSOR} or later. On 64-bit Windows the
 shows, as \"System type\", which Windows a computer runs."
                 GCDLCM_WINDOWS_EDITION)
   endif()
+  # configure_file ends the lines of the template with CR LF, not those
+  # inside a value.
+  string(REPLACE "\n" "\r\n" GCDLCM_WINDOWS_EDITION "${GCDLCM_WINDOWS_EDITION}")
   configure_file(${PROJECT_SOURCE_DIR}/docs/README-windows.txt.in
                  ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt
