@@ -112,6 +112,21 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack/config.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/staged.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 
+# Packs the components that follow into an archive of the cpack generator
+# `generator`, `file_name`, whose one folder is named as the file without
+# its extension `extension`. Packed by component, cpack takes each
+# component's files in name order; otherwise it takes them in the order the
+# file system lists them.
+macro(gcdlcm_pack_archive generator file_name extension)
+  set(CPACK_GENERATOR ${generator})
+  string(REGEX REPLACE "${extension}$" "" CPACK_PACKAGE_FILE_NAME ${file_name})
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
+  set(CPACK_COMPONENTS_ALL ${ARGN})
+  set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+endmacro()
+
 # The kind's module sets the generator and what goes into the package; its
 # file name comes from the kind's own gcdlcm_KIND_file_name.
 include(${PROJECT_SOURCE_DIR}/cmake/packages/${GCDLCM_PACKAGE}.cmake)

@@ -34,13 +34,5 @@ install(FILES ${GCDLCM_MANUAL} ${PROJECT_BINARY_DIR}/README
               ${PROJECT_SOURCE_DIR}/LICENSE
         DESTINATION . COMPONENT tarball EXCLUDE_FROM_ALL)
 
-set(CPACK_GENERATOR TGZ)
 gcdlcm_tarball_file_name(${PROJECT_VERSION} file_name)
-string(REGEX REPLACE "\\.tar\\.gz$" "" CPACK_PACKAGE_FILE_NAME ${file_name})
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_COMPONENT_INCLUDE_TOPLEVEL_DIRECTORY ON)
-# Packed by component, cpack takes each component's files in name order;
-# otherwise it takes them in the order the file system lists them.
-set(CPACK_ARCHIVE_COMPONENT_INSTALL ON)
-set(CPACK_COMPONENTS_ALL tarball)
-set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+gcdlcm_pack_archive(TGZ ${file_name} "\\.tar\\.gz" tarball)
