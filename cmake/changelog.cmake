@@ -29,3 +29,35 @@ function(gcdlcm_check_release_notes path version)
                         "is version ${version}")
   endif()
 endfunction()
+
+# Sets `out_var` to the releases in the changelog at `path`, newest first, as
+# a list of its lines, each tagged with what it is:
+#   "release VERSION YYYY-MM-DD"  a release's heading
+#   "item TEXT"                   the first line of one of its notes
+#   "more TEXT"                   a further line of that note
+# Each package's changelog is written from this list. A line of the file
+# must not hold a semicolon, which CMake takes for a list separator.
+function(gcdlcm_read_changelog path out_var)
+  file(STRINGS ${path} lines)
+  set(entries)
+  set(version)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^## ")
+      if(NOT line MATCHES "${GCDLCM_RELEASE_HEADING}")
+        message(FATAL_ERROR "${path}: not a release heading: ${line}")
+      endif()
+      set(version ${CMAKE_MATCH_1})
+      list(APPEND entries "release ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+    elseif(NOT version)
+      # The title and the introduction before the first release.
+    elseif(line MATCHES "^- (.*)$")
+      list(APPEND entries "item ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  (.+)$")
+      list(APPEND entries "more ${CMAKE_MATCH_1}")
+    elseif(NOT line STREQUAL "")
+      message(FATAL_ERROR "${path}: not an item of release ${version}: "
+                          "${line}")
+    endif()
+  endforeach()
+  set(${out_var} "${entries}" PARENT_SCOPE)
+endfunction()

@@ -10,7 +10,7 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 
-file(STRINGS ${CHANGELOG} lines)
+gcdlcm_read_changelog(${CHANGELOG} entries)
 set(text "")
 set(entry "")
 # Closes the entry being written, if any.
@@ -21,12 +21,9 @@ macro(finish_entry)
   endif()
 endmacro()
 
-foreach(line IN LISTS lines)
-  if(line MATCHES "^## ")
+foreach(line IN LISTS entries)
+  if(line MATCHES "^release ([^ ]+) (.+)$")
     finish_entry()
-    if(NOT line MATCHES "${GCDLCM_RELEASE_HEADING}")
-      message(FATAL_ERROR "${CHANGELOG}: not a release heading: ${line}")
-    endif()
     set(version ${CMAKE_MATCH_1})
     # Signed at midnight UTC of the release's date, in the form Debian wants.
     execute_process(COMMAND date -u -R -d ${CMAKE_MATCH_2}
@@ -36,15 +33,10 @@ foreach(line IN LISTS lines)
       string(APPEND text "\n")
     endif()
     set(entry "${PACKAGE} (${version}) unstable; urgency=medium\n\n")
-  elseif(NOT version)
-    # The title and the introduction before the first release.
-  elseif(line MATCHES "^- (.*)$")
+  elseif(line MATCHES "^item (.*)$")
     string(APPEND entry "  * ${CMAKE_MATCH_1}\n")
-  elseif(line MATCHES "^  (.+)$")
+  elseif(line MATCHES "^more (.*)$")
     string(APPEND entry "    ${CMAKE_MATCH_1}\n")
-  elseif(NOT line STREQUAL "")
-    message(FATAL_ERROR "${CHANGELOG}: not an item of release ${version}: "
-                        "${line}")
   endif()
 endforeach()
 finish_entry()
