@@ -72,8 +72,11 @@ set(CPACK_RPM_COMPRESSION_TYPE xz)
 # No links to the program under /usr/lib/.build-id, which would own folders
 # of the system; the target's strip and objdump for rpmbuild's own
 # stripping, which a cross build's program needs. Every time in the package
-# is SOURCE_DATE_EPOCH, and the build host is not the machine's name.
+# is SOURCE_DATE_EPOCH, and the build host is not the machine's name. The
+# database that rpmbuild opens is one in cpack's folder, not ~/.rpmdb,
+# which Debian's rpm would make.
 string(JOIN "\n" CPACK_RPM_SPEC_MORE_DEFINE
+       "%define _dbpath %{_topdir}/rpmdb"
        "%define _build_id_links none"
        "%define __strip ${CMAKE_STRIP}"
        "%define __objdump ${CMAKE_OBJDUMP}"
