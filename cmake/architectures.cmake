@@ -10,7 +10,7 @@
 # GCDLCM_SUITE OFF) and one package of each kind in its GCDLCM_PACKAGES.
 # The fields are separated by tabs; one that does not apply is "-":
 #   architecture  the toolchain file's name: linux-arm64, windows-x86
-#   build         suite, or the package kind: deb, tarball, zip
+#   build         suite, or the package kind: deb, rpm, tarball, zip
 #   file          the package's file name (with VERSION, default "VERSION")
 #   arch          the Debian architecture
 #   download      the architecture's name in a download's file name
@@ -22,8 +22,10 @@
 #   oldest        the oldest processors promised, in words
 #   triplet       the prefix of the compiler's tools (GNU triplet)
 #   format        objdump's name of a Windows program's format
-# A toolchain file that lacks a fact, names a package kind the build does
-# not have, or builds nothing stops the listing with a line naming it.
+# A toolchain file that lacks a fact (its system's, or one that a package
+# kind it names declares in gcdlcm_KIND_facts), names a package kind the
+# build does not have, or builds nothing stops the listing with a line
+# naming it.
 
 get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(NOT DEFINED VERSION)
@@ -81,9 +83,15 @@ function(describe name toolchain)
       if(NOT EXISTS ${module})
         fail(${toolchain} "names the package kind ${build}, which has no cmake/packages/${build}.cmake")
       endif()
-      # Each kind's module names its file, and returns before its build
-      # rules in a script.
+      # Each kind's module names its file, and the facts it needs beyond
+      # the system's, and returns before its build rules in a script.
+      set(gcdlcm_${build}_facts)
       include(${module})
+      foreach(fact IN LISTS gcdlcm_${build}_facts)
+        if(NOT ${fact})
+          fail(${toolchain} "names the package kind ${build}, but sets no ${fact}")
+        endif()
+      endforeach()
       cmake_language(CALL gcdlcm_${build}_file_name ${VERSION} file)
     endif()
     string(JOIN "\t" line ${name} ${build} ${file} ${arch}

@@ -5,9 +5,9 @@
 # release is a heading "## VERSION - YYYY-MM-DD", newest first, followed by
 # its notes as "- " items whose further lines are indented by two spaces.
 
-# The downloads other than the .deb that an item of the changelog may begin
-# with, followed by a colon, when it concerns only them.
-set(GCDLCM_OTHER_DOWNLOADS "Windows|Tarballs")
+# An item that concerns one kind of download alone begins with its label and
+# a colon, "Windows: ..."; it goes into that kind's changelog, and no other.
+set(GCDLCM_DOWNLOAD_LABELS "Debian|RPM|Tarballs|Windows")
 
 # A release's heading; it matches the version first, then the date.
 set(GCDLCM_RELEASE_HEADING
@@ -32,4 +32,54 @@ function(gcdlcm_check_release_notes path version)
     message(FATAL_ERROR "${path} describes ${newest} last, but the project "
                         "is version ${version}")
   endif()
+endfunction()
+
+# Sets `out_var` to the releases in the changelog at `path`, newest first, as
+# a list of its lines, each tagged with what it is:
+#   "release VERSION YYYY-MM-DD"  a release's heading
+#   "item TEXT"                   the first line of one of its notes
+#   "more TEXT"                   a further line of that note
+# Each package's changelog is written from this list: the notes for every
+# download, and those labelled `label` (one of GCDLCM_DOWNLOAD_LABELS). A
+# placeholder, a VERSION left in a note, stops it. A line of the file must
+# not hold a semicolon, which CMake takes for a list separator.
+function(gcdlcm_read_changelog path label out_var)
+  file(STRINGS ${path} lines)
+  set(entries)
+  set(version)
+  set(skipping OFF)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^- ")
+      set(skipping OFF)
+      if(line MATCHES "^- (${GCDLCM_DOWNLOAD_LABELS}): "
+         AND NOT CMAKE_MATCH_1 STREQUAL label)
+        set(skipping ON)
+      endif()
+    elseif(NOT line MATCHES "^  ")
+      set(skipping OFF)
+    endif()
+    if(version AND line MATCHES "(^|[^A-Za-z])VERSION([^A-Za-z]|$)")
+      message(FATAL_ERROR "${path}: a placeholder in release ${version}: "
+                          "${line}")
+    endif()
+    if(skipping)
+      # A note for another kind of download, or a further line of one.
+    elseif(line MATCHES "^## ")
+      if(NOT line MATCHES "${GCDLCM_RELEASE_HEADING}")
+        message(FATAL_ERROR "${path}: not a release heading: ${line}")
+      endif()
+      set(version ${CMAKE_MATCH_1})
+      list(APPEND entries "release ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}")
+    elseif(NOT version)
+      # The title and the introduction before the first release.
+    elseif(line MATCHES "^- (.*)$")
+      list(APPEND entries "item ${CMAKE_MATCH_1}")
+    elseif(line MATCHES "^  (.+)$")
+      list(APPEND entries "more ${CMAKE_MATCH_1}")
+    elseif(NOT line STREQUAL "")
+      message(FATAL_ERROR "${path}: not an item of release ${version}: "
+                          "${line}")
+    endif()
+  endforeach()
+  set(${out_var} "${entries}" PARENT_SCOPE)
 endfunction()

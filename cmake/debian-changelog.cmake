@@ -2,11 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # Writes the Debian changelog of PACKAGE to OUTPUT from the project's
-# CHANGELOG.md, one entry for each release, signed by MAINTAINER. It holds
-# what concerns the .deb: an item that begins with the name of other
-# downloads and a colon (GCDLCM_OTHER_DOWNLOADS), with its further lines, is
-# left out. A placeholder left in an item, such as a literal VERSION, stops
-# it.
+# CHANGELOG.md, one entry for each release, signed by MAINTAINER.
 # A line of CHANGELOG.md must not hold a semicolon, which CMake takes for a
 # list separator.
 # Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGE=... -DMAINTAINER=...
@@ -14,7 +10,7 @@
 
 include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
 
-file(STRINGS ${CHANGELOG} lines)
+gcdlcm_read_changelog(${CHANGELOG} Debian entries)
 set(text "")
 set(entry "")
 # Closes the entry being written, if any.
@@ -25,27 +21,9 @@ macro(finish_entry)
   endif()
 endmacro()
 
-set(skipping OFF)
-foreach(line IN LISTS lines)
-  if(line MATCHES "^- ")
-    set(skipping OFF)
-    if(line MATCHES "^- (${GCDLCM_OTHER_DOWNLOADS}): ")
-      set(skipping ON)
-    endif()
-  elseif(NOT line MATCHES "^  ")
-    set(skipping OFF)
-  endif()
-  if(version AND line MATCHES "(^|[^A-Za-z])VERSION([^A-Za-z]|$)")
-    message(FATAL_ERROR "${CHANGELOG}: a placeholder in release ${version}: "
-                        "${line}")
-  endif()
-  if(skipping)
-    # An item for other downloads, or a further line of one.
-  elseif(line MATCHES "^## ")
+foreach(line IN LISTS entries)
+  if(line MATCHES "^release ([^ ]+) (.+)$")
     finish_entry()
-    if(NOT line MATCHES "${GCDLCM_RELEASE_HEADING}")
-      message(FATAL_ERROR "${CHANGELOG}: not a release heading: ${line}")
-    endif()
     set(version ${CMAKE_MATCH_1})
     # Signed at midnight UTC of the release's date, in the form Debian wants.
     execute_process(COMMAND date -u -R -d ${CMAKE_MATCH_2}
@@ -55,15 +33,10 @@ foreach(line IN LISTS lines)
       string(APPEND text "\n")
     endif()
     set(entry "${PACKAGE} (${version}) unstable; urgency=medium\n\n")
-  elseif(NOT version)
-    # The title and the introduction before the first release.
-  elseif(line MATCHES "^- (.*)$")
+  elseif(line MATCHES "^item (.*)$")
     string(APPEND entry "  * ${CMAKE_MATCH_1}\n")
-  elseif(line MATCHES "^  (.+)$")
+  elseif(line MATCHES "^more (.*)$")
     string(APPEND entry "    ${CMAKE_MATCH_1}\n")
-  elseif(NOT line STREQUAL "")
-    message(FATAL_ERROR "${CHANGELOG}: not an item of release ${version}: "
-                        "${line}")
   endif()
 endforeach()
 finish_entry()

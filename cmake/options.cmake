@@ -10,7 +10,7 @@ option(GCDLCM_BUILD_TESTS "Build the tests (needs GoogleTest)"
        ${PROJECT_IS_TOP_LEVEL})
 option(GCDLCM_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 set(GCDLCM_PACKAGE "" CACHE STRING
-    "The package that the package target makes: deb, tarball or zip (none by default)")
+    "The package that the package target makes: deb, rpm, tarball or zip (none by default)")
 # A package that stands alone (a tarball, a ZIP), and every Windows
 # program, which must run on a bare system, carry their C and C++ runtimes;
 # a package that a package manager installs uses the system's libraries.

@@ -112,6 +112,21 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack/config.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/staged.cmake)
 set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 
+# Installs, in `component`, the README of a package that a package manager
+# installs, as README.md in the docs' folder, with the sentence `files` on
+# the files it holds, the command `removal` that removes it and the path
+# `licence` of its licence.
+function(gcdlcm_install_package_readme component files removal licence)
+  set(GCDLCM_PACKAGE_FILES "${files}")
+  set(GCDLCM_PACKAGE_REMOVAL "${removal}")
+  set(GCDLCM_PACKAGE_LICENCE "${licence}")
+  configure_file(${PROJECT_SOURCE_DIR}/docs/README-package.md.in
+                 ${PROJECT_BINARY_DIR}/README-package.md @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/README-package.md
+          DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.md
+          COMPONENT ${component} EXCLUDE_FROM_ALL)
+endfunction()
+
 # Packs the components that follow into an archive of the cpack generator
 # `generator`, `file_name`, whose one folder is named as the file without
 # its extension `extension`. Packed by component, cpack takes each

@@ -16,3 +16,12 @@ foreach(entry IN LISTS entries)
          WORLD_READ WORLD_EXECUTE)
   endif()
 endforeach()
+
+# rpmbuild keeps a file's own time where it is older than SOURCE_DATE_EPOCH
+# (clamp_mtime_to_source_date_epoch lowers only later ones), and a source
+# file's time is when its checkout wrote it. Every entry of an RPM is given
+# SOURCE_DATE_EPOCH itself.
+if(CPACK_GENERATOR STREQUAL "RPM" AND entries)
+  execute_process(COMMAND touch -h -d @${CPACK_GCDLCM_SOURCE_DATE_EPOCH}
+                          ${entries} COMMAND_ERROR_IS_FATAL ANY)
+endif()

@@ -52,9 +52,10 @@ add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog}.gz)
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${debian_changelog}.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
 # Its README speaks to those who installed the package.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/README-debian.md
-        DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.md
-        COMPONENT debian EXCLUDE_FROM_ALL)
+gcdlcm_install_package_readme(debian
+  "This folder, `/usr/share/doc/gcdlcm`, holds this file, the licence in
+`copyright` and the package's history in `changelog.gz`."
+  "sudo apt remove gcdlcm" /usr/share/doc/gcdlcm/copyright)
 # No fortified function can arise in the program: lintian's reason for the
 # tag, and the override, are in the file.
 install(FILES ${PROJECT_SOURCE_DIR}/docs/lintian-overrides

@@ -14,6 +14,7 @@ set(GCDLCM_QEMU qemu-x86_64-static)
 set(GCDLCM_QEMU_CPUS qemu64)
 set(GCDLCM_OLDEST_PROCESSOR
     "x86-64 (AMD Athlon 64 and Opteron, Intel Pentium 4 with EM64T)")
-set(GCDLCM_PACKAGES deb tarball)
+set(GCDLCM_RPM_ARCH x86_64)
+set(GCDLCM_PACKAGES deb rpm tarball)
 set(GCDLCM_SUITE OFF)
 include(${CMAKE_CURRENT_LIST_DIR}/common/linux.cmake)

@@ -7,6 +7,7 @@
 #   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
 #   GCDLCM_CROSS_TRIPLET     the GNU triplet of Debian's cross compilers
 #   GCDLCM_DEBIAN_ARCH       the Debian architecture
+#   GCDLCM_RPM_ARCH          the RPM architecture, for one that gets an RPM
 #   GCDLCM_CROSS_PACKAGES    the Debian packages that hold the compiler
 #   GCDLCM_QEMU              qemu's user-mode emulator for the processor
 #   GCDLCM_QEMU_CPUS         the oldest processors that a program of the
