@@ -117,7 +117,8 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 # the files it holds, the command `removal` that removes it and the path
 # `licence` of its licence.
 function(gcdlcm_install_package_readme component files removal licence)
-  set(GCDLCM_PACKAGE_FILES "${files}")
+  include(${PROJECT_SOURCE_DIR}/cmake/wrap.cmake)
+  gcdlcm_wrap("${files}" GCDLCM_PACKAGE_FILES)
   set(GCDLCM_PACKAGE_REMOVAL "${removal}")
   set(GCDLCM_PACKAGE_LICENCE "${licence}")
   configure_file(${PROJECT_SOURCE_DIR}/docs/README-package.md.in
