@@ -32,6 +32,9 @@ option(GCDLCM_BUILD_FUZZER "Build the libFuzzer target (needs clang)" OFF)
 if(CMAKE_CROSSCOMPILING)
   set(GCDLCM_GOOGLETEST_SOURCE "/usr/src/googletest"
       CACHE PATH "GoogleTest sources to build for the target")
+  set(GCDLCM_E2E_HARNESS_DIR "${PROJECT_BINARY_DIR}/tests/e2e/host"
+      CACHE PATH
+      "Where the end-to-end harness, a program for the build machine, is built; cross builds that name one folder share it")
 endif()
 
 file(GLOB package_kinds RELATIVE ${PROJECT_SOURCE_DIR}/cmake/packages
