@@ -4,6 +4,8 @@
 # What an install writes, and the package that the package target makes of
 # it: one of the kinds in cmake/packages/, as GCDLCM_PACKAGE names it.
 
+include(${CMAKE_CURRENT_LIST_DIR}/wrap.cmake)
+
 set(GCDLCM_MAINTAINER "gcdlcm developers <dev@gcdlcm.invalid>")
 
 # The Debian architecture of the target: a toolchain file states it; a build
@@ -41,7 +43,6 @@ if(WIN32)
   # One folder: the program, and its texts with the CR LF line ends that a
   # person on Windows reads. The README says which program it is.
   gcdlcm_install_program(. program)
-  include(${PROJECT_SOURCE_DIR}/cmake/wrap.cmake)
   if(CMAKE_SIZEOF_VOID_P EQUAL 8)
     gcdlcm_wrap("This is the 64-bit program, for 64-bit Windows on an Intel or
 AMD (x64) processor: ${GCDLCM_OLDEST_PROCESSOR} or later. On 32-bit
@@ -117,7 +118,6 @@ set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
 # the files it holds, the command `removal` that removes it and the path
 # `licence` of its licence.
 function(gcdlcm_install_package_readme component files removal licence)
-  include(${PROJECT_SOURCE_DIR}/cmake/wrap.cmake)
   gcdlcm_wrap("${files}" GCDLCM_PACKAGE_FILES)
   set(GCDLCM_PACKAGE_REMOVAL "${removal}")
   set(GCDLCM_PACKAGE_LICENCE "${licence}")

@@ -19,7 +19,6 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # What its README says the program runs on.
-include(${PROJECT_SOURCE_DIR}/cmake/wrap.cmake)
 if(GCDLCM_OLDEST_PROCESSOR)
   gcdlcm_wrap("The oldest processor it runs on: ${GCDLCM_OLDEST_PROCESSOR}.
 Every later processor of the family runs it too." GCDLCM_RUNS_ON)
