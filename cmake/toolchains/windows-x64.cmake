@@ -5,16 +5,12 @@
 # compilers for x86-64 and run under Wine.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(GCDLCM_MINGW_PREFIX x86_64-w64-mingw32)
-# The package kinds it gets.
 set(GCDLCM_PACKAGES zip)
-# The name in the ZIP's file name and folder.
 set(GCDLCM_DOWNLOAD_NAME win64)
-# The Debian packages of its compiler and binutils.
 set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
 # Wine's 64-bit loader (wine64): started through the 32-bit one, a 64-bit
 # program runs as a child of it, a second process on its console.
 set(GCDLCM_WINE /usr/lib/wine/wine64)
-# objdump's name of the program's format.
 set(GCDLCM_PE_FORMAT pei-x86-64)
 # The compiler's default -march is x86-64: the program, its static runtime
 # included, uses SSE2 and no later extension.

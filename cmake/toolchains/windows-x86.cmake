@@ -5,15 +5,11 @@
 # compilers for i686 and run under Wine.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(GCDLCM_MINGW_PREFIX i686-w64-mingw32)
-# The package kinds it gets.
 set(GCDLCM_PACKAGES zip)
-# The name in the ZIP's file name and folder.
 set(GCDLCM_DOWNLOAD_NAME win32)
-# The Debian packages of its compiler and binutils.
 set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
 # Wine's loader of the program's own bitness (wine32, an i386 package).
 set(GCDLCM_WINE /usr/lib/wine/wine)
-# objdump's name of the program's format.
 set(GCDLCM_PE_FORMAT pei-i386)
 # The compiler's default -march is pentiumpro: the program, its static
 # runtime included, has no MMX or SSE instruction.

@@ -1,10 +1,18 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# What every Windows toolchain of the project shares, once the file of an
-# architecture has named its processor, its mingw-w64 prefix and the rest of
-# its facts: Debian's mingw-w64 compilers and binutils of that prefix, and
-# the target's root where they keep its libraries and headers.
+# What every Windows toolchain of the project shares: Debian's mingw-w64
+# compilers and binutils of a prefix, and the target's root where they keep
+# its libraries and headers. Each file cmake/toolchains/windows-NAME.cmake is
+# one architecture and states all of its facts, then includes this file:
+#   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
+#   GCDLCM_MINGW_PREFIX      the prefix of Debian's mingw-w64 tools
+#   GCDLCM_PACKAGES          the package kinds it gets (cmake/packages/)
+#   GCDLCM_DOWNLOAD_NAME     its name in the ZIP's file name and folder
+#   GCDLCM_CROSS_PACKAGES    the Debian packages of its compiler and binutils
+#   GCDLCM_WINE              Wine's loader of the program's own bitness
+#   GCDLCM_PE_FORMAT         objdump's name of the program's format
+#   GCDLCM_OLDEST_PROCESSOR  the oldest processor it runs on, in words
 set(CMAKE_SYSTEM_NAME Windows)
 
 # The POSIX thread model: GoogleTest needs std::mutex.
