@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,13 +21,16 @@ using expected::prompt_b;
 const std::string& whole_prompts = expected::prompts;
 const std::string whole_dialogue = expected::dialogue("6", "36");
 
+// The chunk of a source that hands out all its input in one read.
+constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
+
 // A small fixture: the dialogue run on memory streams, which stand in for the
 // program's standard streams.
 class Dialogue : public testing::Test {
  protected:
   // Sets up new streams that read `input`, `chunk` bytes a read. The input is
   // left untied: run_dialogue ties it to the output itself.
-  memory_streams& open(const std::string& input, std::size_t chunk = SIZE_MAX) {
+  memory_streams& open(const std::string& input, std::size_t chunk = whole) {
     kept_input = input;
     opened = std::make_unique<memory_streams>(kept_input, chunk);
     opened->in->tied = nullptr;
@@ -139,7 +142,7 @@ TEST_F(Dialogue, EndsWithSuccessWhateverEndsThePause) {
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message()
                  << row.input << (row.error_at_end ? ", then an error" : ""));
-    for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
+    for (const std::size_t chunk : {whole, std::size_t{1}}) {
       memory_streams& streams = open(row.input, chunk);
       streams.source.error_at_end = row.error_at_end;
       EXPECT_EQ(run(), exit_success);

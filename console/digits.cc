@@ -4,73 +4,43 @@
 #include "console/digits.h"
 
 namespace gcdlcm {
+namespace {
 
-int digit_value(int byte, int base) {
-  int value = -1;
-  if (byte >= '0' && byte <= '9') {
-    value = byte - '0';
-  } else if (byte >= 'a' && byte <= 'f') {
-    value = byte - 'a' + 10;
-  } else if (byte >= 'A' && byte <= 'F') {
-    value = byte - 'A' + 10;
+constexpr byte_set digits_of(int base) {
+  byte_set digits{};
+  for (int byte = 0; byte < 256; ++byte) {
+    digits[static_cast<std::size_t>(byte)] = digit_value(byte, base) >= 0;
   }
-  return value < base ? value : -1;
+  return digits;
 }
 
-magnitude append_digit(magnitude value, int base, int digit) {
-  // A clamped value times 16 plus 15 still fits in 64 bits.
-  const magnitude appended =
-      value * static_cast<magnitude>(base) + static_cast<magnitude>(digit);
-  return appended < clamped_magnitude ? appended : clamped_magnitude;
-}
+constexpr byte_set octal_digits = digits_of(8);
+constexpr byte_set decimal_digits = digits_of(10);
+constexpr byte_set hexadecimal_digits = digits_of(16);
+constexpr byte_set zero = [] {
+  byte_set digit{};
+  digit['0'] = true;
+  return digit;
+}();
 
-const char* skip_digit_blocks(const char* cursor, const char* const end,
-                              int base) {
-  if (base == 8) {
-    return skip_unmarked_blocks(cursor, end, [](byte_vector bytes) {
-      return outside_range(bytes, '0', '7');
-    });
-  }
-  if (base == 10) {
-    return skip_unmarked_blocks(cursor, end, [](byte_vector bytes) {
-      return outside_range(bytes, '0', '9');
-    });
-  }
-  return skip_unmarked_blocks(cursor, end, [](byte_vector bytes) {
-    // Setting the bit 0x20 turns the capitals A to F into the small letters,
-    // and brings no other byte among them.
-    const byte_vector small{bytes.lanes | each_byte(0x20)};
-    return outside_range(bytes, '0', '9') & outside_range(small, 'a', 'f');
-  });
-}
+}  // namespace
 
-const char* skip_zero_blocks(const char* cursor, const char* const end) {
-  return skip_unmarked_blocks(
-      cursor, end, [](byte_vector bytes) { return other_than(bytes, '0'); });
-}
-
-const char* scan_digits(const char* cursor, const char* const end, int base,
-                        magnitude& value) {
-  if (value == 0) {
-    cursor = skip_zero_blocks(cursor, end);
-    while (cursor != end && *cursor == '0') {
-      ++cursor;
-    }
-  }
-  while (cursor != end && value != clamped_magnitude) {
-    const int digit = digit_value(static_cast<unsigned char>(*cursor), base);
-    if (digit < 0) {
-      return cursor;
-    }
+magnitude take_digits(input_stream& in, int base) {
+  // Zeros before the first other digit leave the value at 0, and digits after
+  // it is clamped leave it clamped: both are only passed over.
+  int digit = digit_value(skip_bytes(in, zero), base);
+  magnitude value = 0;
+  while (digit >= 0 && value != clamped_magnitude) {
     value = append_digit(value, base, digit);
-    ++cursor;
+    consume_byte(in);
+    digit = digit_value(peek_byte(in), base);
   }
-  cursor = skip_digit_blocks(cursor, end, base);
-  while (cursor != end &&
-         digit_value(static_cast<unsigned char>(*cursor), base) >= 0) {
-    ++cursor;
+  if (digit >= 0) {
+    skip_bytes(in, base == 8    ? octal_digits
+                   : base == 10 ? decimal_digits
+                                : hexadecimal_digits);
   }
-  return cursor;
+  return value;
 }
 
 }  // namespace gcdlcm

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "arith/operand.h"
-#include "console/byte_vector.h"
+#include "console/stream.h"
 
 // The value of a digit string in base 8, 10 or 16. It is accumulated in 64
 // bits and clamped just past the largest magnitude an operand can have, so a
@@ -29,27 +29,30 @@ constexpr magnitude lowest_operand_magnitude =
 constexpr magnitude clamped_magnitude = lowest_operand_magnitude + 1;
 
 /// Returns the value of `byte` as a digit in `base`, or -1 when it is not one.
-int digit_value(int byte, int base);
+constexpr int digit_value(int byte, int base) {
+  int value = -1;
+  if (byte >= '0' && byte <= '9') {
+    value = byte - '0';
+  } else if (byte >= 'a' && byte <= 'f') {
+    value = byte - 'a' + 10;
+  } else if (byte >= 'A' && byte <= 'F') {
+    value = byte - 'A' + 10;
+  }
+  return value < base ? value : -1;
+}
 
 /// Returns `value` with `digit` appended in `base`, clamped at
 /// clamped_magnitude.
-magnitude append_digit(magnitude value, int base, int digit);
+constexpr magnitude append_digit(magnitude value, int base, int digit) {
+  // A clamped value times 16 plus 15 still fits in 64 bits.
+  const magnitude appended =
+      value * static_cast<magnitude>(base) + static_cast<magnitude>(digit);
+  return appended < clamped_magnitude ? appended : clamped_magnitude;
+}
 
-/// Returns the start of the first block of scan_block bytes from `cursor` on
-/// that holds a byte other than a digit of `base`, or, when every whole block
-/// before `end` is digits, the start of the partial block at the end. Reads
-/// nothing at or after `end`.
-const char* skip_digit_blocks(const char* cursor, const char* end, int base);
-
-/// Does what skip_digit_blocks does, for blocks of the digit 0 alone.
-const char* skip_zero_blocks(const char* cursor, const char* end);
-
-/// Appends the digits of `base` from `cursor` on, before `end`, to `value`,
-/// and returns the first byte that is not one, or `end`. Zeros that leave
-/// `value` at 0, and digits once `value` is clamped, are only passed over, a
-/// block at a time, so that long runs of them go by at the speed of a scan.
-const char* scan_digits(const char* cursor, const char* end, int base,
-                        magnitude& value);
+/// Consumes the digits of `base` that come next in `in`, if any, and returns
+/// their value; the byte after them stays unread.
+magnitude take_digits(input_stream& in, int base);
 
 }  // namespace gcdlcm
 

@@ -10,44 +10,11 @@
 namespace gcdlcm {
 namespace {
 
-// Returns true when the read stopped where the source reported an error:
-// every byte delivered before the error has been consumed. (The search for
-// a byte order mark may meet the error while the bytes before it wait.)
-bool stopped_at_source_error(const input_stream& in) {
-  return in.source_error && in.position == in.filled;
-}
-
 read_outcome fail(input_stream& in, read_outcome outcome) {
   in.failed_mark = true;
-  return stopped_at_source_error(in) ? read_outcome::input_error : outcome;
-}
-
-// Appends to `value` the digits in `base` that come next, if any; the byte
-// after them stays unread.
-void take_digits(input_stream& in, int base, magnitude& value) {
-  for (;;) {
-    // The digits that stand in the buffer are taken in place; peek_byte then
-    // deals with the end of the buffer, carriage returns and Ctrl-Z.
-    const char* const first = in.buffer + in.position;
-    const char* const stop =
-        scan_digits(first, in.buffer + in.filled, base, value);
-    in.position += static_cast<std::size_t>(stop - first);
-    const int digit = digit_value(peek_byte(in), base);
-    if (digit < 0) {
-      return;
-    }
-    value = append_digit(value, base, digit);
-    consume_byte(in);
-  }
-}
-
-// Reads a digit string in `base`, whose first digit must be the next byte.
-read_outcome read_digits(input_stream& in, int base, magnitude& value) {
-  if (digit_value(peek_byte(in), base) < 0) {
-    return fail(in, read_outcome::not_a_number);
-  }
-  take_digits(in, base, value);
-  return read_outcome::number;
+  // A read that stopped short of the error did not meet it, even where the
+  // search for a byte order mark has.
+  return reached_source_error(in) ? read_outcome::input_error : outcome;
 }
 
 }  // namespace
@@ -71,29 +38,25 @@ read_outcome read_number(input_stream& in, operand& target) {
     byte = peek_byte(in);
   }
 
-  magnitude value = 0;
+  int base = 10;
   if (byte == '0') {
     consume_byte(in);
+    base = 8;
     byte = peek_byte(in);
     if (byte == 'x' || byte == 'X') {
       consume_byte(in);
-      const read_outcome outcome = read_digits(in, 16, value);
-      if (outcome != read_outcome::number) {
-        return outcome;
-      }
-    } else {
-      // The 0 is the first octal digit: any that follow it are taken, and
-      // anything else ends the number 0, and stays unread.
-      take_digits(in, 8, value);
-    }
-  } else {
-    const read_outcome outcome = read_digits(in, 10, value);
-    if (outcome != read_outcome::number) {
-      return outcome;
+      base = 16;
+      byte = peek_byte(in);
     }
   }
+  // After a 0 alone, the 0 is the first octal digit: anything else that
+  // follows it ends the number 0, and stays unread.
+  if (base != 8 && digit_value(byte, base) < 0) {
+    return fail(in, read_outcome::not_a_number);
+  }
+  const magnitude value = take_digits(in, base);
 
-  if (stopped_at_source_error(in)) {
+  if (reached_source_error(in)) {
     return fail(in, read_outcome::input_error);
   }
   const magnitude limit =

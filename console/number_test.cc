@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -22,6 +23,9 @@ using namespace std::string_literals;
 
 // Ctrl-Z, which ends the input.
 const std::string ctrl_z = "\x1a";
+
+// The chunk of a source that hands out all its input in one read.
+constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
 
 // A value no row reads, to show that a failed read leaves its target alone.
 constexpr operand untouched = 777;
@@ -212,16 +216,16 @@ std::vector<number_row> digit_edge_rows() {
 
 INSTANTIATE_TEST_SUITE_P(Syntax, NumberTable,
                          testing::Combine(testing::ValuesIn(syntax_rows),
-                                          testing::Values(SIZE_MAX, 1)));
+                                          testing::Values(whole, 1)));
 INSTANTIATE_TEST_SUITE_P(Range, NumberTable,
                          testing::Combine(testing::ValuesIn(range_rows),
-                                          testing::Values(SIZE_MAX, 1)));
+                                          testing::Values(whole, 1)));
 INSTANTIATE_TEST_SUITE_P(DigitEdges, NumberTable,
                          testing::Combine(testing::ValuesIn(digit_edge_rows()),
-                                          testing::Values(SIZE_MAX, 1)));
+                                          testing::Values(whole, 1)));
 INSTANTIATE_TEST_SUITE_P(TextMode, NumberTable,
                          testing::Combine(testing::ValuesIn(text_mode_rows),
-                                          testing::Values(SIZE_MAX, 1)));
+                                          testing::Values(whole, 1)));
 
 TEST(NumberReading, TakesSeveralNumbersFromOneLine) {
   memory_streams streams("12 18 5\n");
@@ -321,7 +325,7 @@ TEST(NumberReading, ReportsAnErrorOfTheSourceWhereTheReadReachesIt) {
       {"\xef\xbb", not_a_number},
   };
   for (const auto& row : rows) {
-    for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
+    for (const std::size_t chunk : {whole, std::size_t{1}}) {
       SCOPED_TRACE(testing::Message()
                    << quoted(row.text) << ", chunk " << chunk);
       memory_streams streams(row.text, chunk);
@@ -361,7 +365,7 @@ TEST(NumberReading, ReadsLongRunsInTheStreamsFixedBuffer) {
        ""},
   };
   for (const auto& row : rows) {
-    for (const std::size_t chunk : {SIZE_MAX, std::size_t{4093}}) {
+    for (const std::size_t chunk : {whole, std::size_t{4093}}) {
       SCOPED_TRACE(testing::Message() << row.input.size() << " bytes ending in "
                                       << row.input.substr(row.input.size() - 4)
                                       << ", chunk " << chunk);

@@ -5,13 +5,8 @@
 
 #include <cstring>
 
-#include "console/whitespace.h"
-
 namespace gcdlcm {
 namespace {
-
-constexpr unsigned char carriage_return = 0x0D;
-constexpr unsigned char end_of_file_byte = 0x1A;
 
 // The UTF-8 byte order mark, which Windows editors write at the start of a
 // text file.
@@ -46,8 +41,34 @@ void skip_byte_order_mark(input_stream& in) {
   }
 }
 
-// Refills an exhausted buffer from the source. Returns false once the source
-// has ended.
+// Makes the bytes read, from the position on, what a text-mode console
+// delivers: a 0x1A byte (Ctrl-Z) ends the input, and it and whatever follows
+// it are never delivered; every carriage return before it is dropped.
+void keep_text(input_stream& in) {
+  char* const first = in.buffer + in.position;
+  if (void* const end_of_file =
+          std::memchr(first, 0x1A, in.filled - in.position)) {
+    in.filled =
+        static_cast<std::size_t>(static_cast<char*>(end_of_file) - in.buffer);
+    in.source_ended = true;
+  }
+  void* const first_return = std::memchr(first, '\r', in.filled - in.position);
+  if (first_return == nullptr) {
+    return;
+  }
+  auto kept =
+      static_cast<std::size_t>(static_cast<char*>(first_return) - in.buffer);
+  for (std::size_t next = kept + 1; next < in.filled; ++next) {
+    // Without a branch, which would guess wrong at the end of every line of
+    // a Windows text.
+    in.buffer[kept] = in.buffer[next];
+    kept += in.buffer[next] != '\r' ? 1 : 0;
+  }
+  in.filled = kept;
+}
+
+// Reads the source into the buffer once it has been consumed. Returns false
+// once the source has ended.
 bool refill(input_stream& in) {
   while (!in.source_ended) {
     in.position = 0;
@@ -55,24 +76,17 @@ bool refill(input_stream& in) {
     if (!read_more(in)) {
       return false;
     }
-    if (in.source_started) {
-      return true;
+    if (!in.source_started) {
+      in.source_started = true;
+      skip_byte_order_mark(in);
     }
-    in.source_started = true;
-    skip_byte_order_mark(in);
+    keep_text(in);
     if (in.position < in.filled) {
       return true;
     }
-    // The mark was all that was read: the next read delivers the text.
+    // All that was read was dropped: the next read delivers the text.
   }
   return false;
-}
-
-// Marks the input as ended at a 0x1A byte: it and whatever follows it are
-// never delivered.
-void end_at_current_byte(input_stream& in) {
-  in.filled = in.position;
-  in.source_ended = true;
 }
 
 // Appends `size` bytes to the buffer of `out`, handing it on as it fills.
@@ -129,38 +143,44 @@ bool flush(output_stream& out) {
 }
 
 int peek_byte(input_stream& in) {
-  for (;;) {
-    if (in.position == in.filled && !refill(in)) {
-      return end_of_input;
-    }
-    const auto byte = static_cast<unsigned char>(in.buffer[in.position]);
-    if (byte == carriage_return) {
-      ++in.position;
-    } else if (byte == end_of_file_byte) {
-      end_at_current_byte(in);
-      return end_of_input;
-    } else {
-      return byte;
-    }
+  if (in.position == in.filled && !refill(in)) {
+    return end_of_input;
   }
+  return static_cast<unsigned char>(in.buffer[in.position]);
 }
 
 void consume_byte(input_stream& in) { ++in.position; }
 
-int skip_whitespace(input_stream& in) {
+int skip_bytes(input_stream& in, const byte_set& set) {
   for (;;) {
-    // Carriage returns are whitespace, so they need no separate dropping here.
-    const char* const end = in.buffer + in.filled;
-    const char* const cursor =
-        skip_whitespace_bytes(in.buffer + in.position, end);
-    in.position = static_cast<std::size_t>(cursor - in.buffer);
-    if (cursor != end) {
-      return peek_byte(in);
+    std::size_t next = in.position;
+    while (next != in.filled &&
+           set[static_cast<unsigned char>(in.buffer[next])]) {
+      ++next;
+    }
+    in.position = next;
+    if (next != in.filled) {
+      return static_cast<unsigned char>(in.buffer[next]);
     }
     if (!refill(in)) {
       return end_of_input;
     }
   }
+}
+
+bool reached_source_error(const input_stream& in) {
+  return in.source_error && in.position == in.filled;
+}
+
+int skip_whitespace(input_stream& in) {
+  static constexpr byte_set whitespace = [] {
+    byte_set set{};
+    for (const unsigned char byte : {'\t', '\n', '\v', '\f', '\r', ' '}) {
+      set[byte] = true;
+    }
+    return set;
+  }();
+  return skip_bytes(in, whitespace);
 }
 
 void wait_for_entry(input_stream& in) {

@@ -4,6 +4,7 @@
 #ifndef GCDLCM_CONSOLE_STREAM_H_
 #define GCDLCM_CONSOLE_STREAM_H_
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string_view>
@@ -54,6 +55,7 @@ struct input_stream {
   /// Set by the first read of the source, the one that may find a byte order
   /// mark.
   bool source_started = false;
+  /// The bytes read and not yet consumed, for the functions below alone.
   std::size_t position = 0;
   std::size_t filled = 0;
   char buffer[65536] = {};
@@ -85,6 +87,17 @@ int peek_byte(input_stream& in);
 /// Consumes the byte that peek_byte just returned, which must not have been
 /// end_of_input.
 void consume_byte(input_stream& in);
+
+/// A set of byte values: the byte b is in it when element b is true.
+using byte_set = std::array<bool, 256>;
+
+/// Consumes the bytes of `in` that are in `set` and returns the first other
+/// byte, unconsumed, or end_of_input.
+int skip_bytes(input_stream& in, const byte_set& set);
+
+/// Returns true when every byte that the source delivered before it reported
+/// an error has been consumed: a read that stops here has reached the error.
+bool reached_source_error(const input_stream& in);
 
 /// Consumes whitespace bytes (tab, line feed, vertical tab, form feed,
 /// carriage return, space) and returns the first other byte, unconsumed, or

@@ -12,7 +12,6 @@
 #include <string_view>
 #include <vector>
 
-#include "console/byte_vector.h"
 #include "console/memory_stream.h"
 #include "console/write.h"
 
@@ -231,8 +230,8 @@ TEST(InputStream, WaitsForANewEntryAfterControlZ) {
 // Windows editors save text with a UTF-8 byte order mark: at the very start
 // of the input it is dropped, and anywhere else its bytes are delivered as
 // they are. The mark may arrive a byte a read, and a first byte other than
-// 0xEF is delivered without a further read. The whitespace scan reads
-// the buffer by itself, and must find the same.
+// 0xEF is delivered without a further read. The whitespace scan must find
+// the same.
 TEST(InputStream, DropsAByteOrderMarkOnlyAtTheStart) {
   const std::string mark = "\xEF\xBB\xBF";
   const std::string start_of_mark = mark.substr(0, 2);
@@ -358,14 +357,11 @@ TEST(InputStream, SkipsWhitespaceAcrossReads) {
   EXPECT_EQ(skip_whitespace(*in), end_of_input);
 }
 
-// Every byte value, at every position of a run shorter than a block, which
-// the byte loop scans, must stop the scan exactly when it is not whitespace;
-// whitespace_test.cc tests the blocks.
+// Every byte value, at every position of a run of whitespace, must stop the
+// scan exactly when it is not whitespace.
 TEST(InputStream, SkipsExactlyTheWhitespaceBytes) {
   const std::string blanks = " \t\n\v\f\r";
   constexpr std::size_t run = 40;
-  static_assert(run + 1 < static_cast<std::size_t>(scan_block),
-                "the run and the byte after it are shorter than a block");
   for (int value = 0; value < 256; ++value) {
     const auto byte = static_cast<char>(value);
     const bool whitespace = blanks.find(byte) != std::string::npos;
