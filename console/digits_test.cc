@@ -110,7 +110,9 @@ TEST(TakeDigits, StopsAtEveryByteThatIsNoDigit) {
       for (const std::string& before :
            {std::string(), std::string("00"), std::string("11"),
             std::string(40, '7'), std::string(69, '7'), std::string(69, '0')}) {
-        const std::string text = before + byte + ones;
+        std::string text = before;
+        text += byte;
+        text += ones;
         memory_streams streams(text);
         take_digits(*streams.in, base);
         ASSERT_EQ(read_rest(*streams.in), rest)
