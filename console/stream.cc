@@ -175,8 +175,8 @@ bool reached_source_error(const input_stream& in) {
 int skip_whitespace(input_stream& in) {
   static constexpr byte_set whitespace = [] {
     byte_set set{};
-    for (const unsigned char byte : {'\t', '\n', '\v', '\f', '\r', ' '}) {
-      set[byte] = true;
+    for (const char byte : {'\t', '\n', '\v', '\f', '\r', ' '}) {
+      set[static_cast<unsigned char>(byte)] = true;
     }
     return set;
   }();
