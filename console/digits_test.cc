@@ -58,6 +58,9 @@ TEST(TakeDigits, TakesExactlyTheDigitsOfItsBase) {
       {"2147483647 ", 10, 2147483647, " "},
       {"2147483648", 10, lowest_operand_magnitude, ""},
       {"2147483649", 10, clamped_magnitude, ""},
+      // A digit after the lowest magnitude takes the value past it.
+      {"21474836480", 10, clamped_magnitude, ""},
+      {"0800000000", 16, clamped_magnitude, ""},
       {nines + "z", 10, clamped_magnitude, "z"},
       {nines + "a", 10, clamped_magnitude, "a"},
       {"1" + std::string(run, '7') + "8", 8, clamped_magnitude, "8"},
