@@ -26,7 +26,7 @@ constexpr byte_set zero = [] {
 }  // namespace
 
 magnitude take_digits(input_stream& in, int base) {
-  // Zeros before the first other digit leave the value at 0, and digits after
+  // Zeros before the first other digit leave the value at 0, and digits once
   // it is clamped leave it clamped: both are only passed over.
   int digit = digit_value(skip_bytes(in, zero), base);
   magnitude value = 0;
@@ -35,11 +35,9 @@ magnitude take_digits(input_stream& in, int base) {
     consume_byte(in);
     digit = digit_value(peek_byte(in), base);
   }
-  if (digit >= 0) {
-    skip_bytes(in, base == 8    ? octal_digits
-                   : base == 10 ? decimal_digits
-                                : hexadecimal_digits);
-  }
+  skip_bytes(in, base == 8    ? octal_digits
+                 : base == 10 ? decimal_digits
+                              : hexadecimal_digits);
   return value;
 }
 

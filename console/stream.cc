@@ -59,8 +59,8 @@ void keep_text(input_stream& in) {
   auto kept =
       static_cast<std::size_t>(static_cast<char*>(first_return) - in.buffer);
   for (std::size_t next = kept + 1; next < in.filled; ++next) {
-    // Without a branch, which would guess wrong at the end of every line of
-    // a Windows text.
+    // Without a branch, which would guess wrong at every line end of a
+    // Windows text.
     in.buffer[kept] = in.buffer[next];
     kept += in.buffer[next] != '\r' ? 1 : 0;
   }
