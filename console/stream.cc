@@ -61,8 +61,9 @@ void keep_text(input_stream& in) {
   for (std::size_t next = kept + 1; next < in.filled; ++next) {
     // Without a branch, which would guess wrong at every line end of a
     // Windows text.
-    in.buffer[kept] = in.buffer[next];
-    kept += in.buffer[next] != '\r' ? 1 : 0;
+    const char byte = in.buffer[next];
+    in.buffer[kept] = byte;
+    kept += byte != '\r' ? 1 : 0;
   }
   in.filled = kept;
 }
