@@ -12,8 +12,9 @@ namespace {
 
 read_outcome fail(input_stream& in, read_outcome outcome) {
   in.failed_mark = true;
-  // A read that stopped short of the error did not meet it, even where the
-  // search for a byte order mark has.
+  // Only a read that consumed every byte before the source's error reached
+  // it: the search for a byte order mark may meet the error while those
+  // bytes wait.
   return reached_source_error(in) ? read_outcome::input_error : outcome;
 }
 
