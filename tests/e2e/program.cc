@@ -19,8 +19,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/e2e/screen.h"
 
@@ -42,19 +42,26 @@ std::string environment(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
+// The command that starts the program under test, from the harness's
+// arguments: its emulator's words, if it has one, and its path last.
+std::vector<std::string>& program_command() {
+  static std::vector<std::string> words;
+  return words;
+}
+
 // The command line that starts the program under test.
 std::vector<std::string> command_line(const std::vector<std::string>& arguments,
                                       const std::vector<std::string>& wrapper,
                                       bool through_command_prompt = false) {
+  const std::vector<std::string>& command = program_command();
+  if (command.empty()) {
+    throw std::runtime_error(
+        "no program to test: the harness's arguments are the command that "
+        "starts it (EMULATOR... PROGRAM)");
+  }
   std::vector<std::string> words = wrapper;
-  std::istringstream emulator(environment("GCDLCM_EMULATOR"));
-  for (std::string word; emulator >> word;) {
-    words.push_back(word);
-  }
-  std::string program = environment("GCDLCM_PROGRAM");
-  if (program.empty()) {
-    throw std::runtime_error("GCDLCM_PROGRAM names no program to test");
-  }
+  words.insert(words.end(), command.begin(), command.end() - 1);
+  std::string program = command.back();
   if (through_command_prompt) {
     // Wine shows the root of the Linux file system as drive Z:.
     std::replace(program.begin(), program.end(), '/', '\\');
@@ -268,6 +275,10 @@ std::string crlf_lines(const std::string& text) {
 
 std::string platform_lines(const std::string& text) {
   return is_windows_program() ? crlf_lines(text) : text;
+}
+
+void set_program_command(std::vector<std::string> words) {
+  program_command() = std::move(words);
 }
 
 bool is_windows_program() { return environment("GCDLCM_SYSTEM") == "windows"; }

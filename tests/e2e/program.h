@@ -13,11 +13,12 @@
 // Runs the built program as its users do: as a process of its own, with bytes
 // on its standard input, through pipes, files or a pseudo-terminal.
 //
-// The program is named by the environment: GCDLCM_PROGRAM is its path,
-// GCDLCM_EMULATOR (optional) a command that runs it, such as Wine or qemu,
-// and GCDLCM_SYSTEM=windows says that it is a Windows program: it writes
-// CR LF line ends, and a terminal it runs at becomes a Windows console.
-// Running under an emulator and being a Windows program are separate facts.
+// The program is named by the harness's arguments, the command that starts
+// it: the words of its emulator, such as Wine or qemu, if it has one, and its
+// path last. GCDLCM_SYSTEM=windows in the environment says that it is a
+// Windows program: it writes CR LF line ends, and a terminal it runs at
+// becomes a Windows console. Running under an emulator and being a Windows
+// program are separate facts.
 
 namespace gcdlcm::e2e {
 
@@ -49,6 +50,10 @@ std::string crlf_lines(const std::string& text);
 /// Returns `text` with each line feed written as the program under test
 /// writes it: as is, or as CR LF on Windows.
 std::string platform_lines(const std::string& text);
+
+/// Sets the command that starts the program under test: the words of its
+/// emulator, if any, and its path last.
+void set_program_command(std::vector<std::string> words);
 
 /// Returns true when the program under test is a Windows program.
 bool is_windows_program();
