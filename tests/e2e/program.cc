@@ -188,9 +188,11 @@ int reap(int pid, steady_clock::time_point deadline) {
   }
 }
 
+// Rounded up: poll would return at once, again and again, in the last
+// millisecond.
 int milliseconds_until(steady_clock::time_point deadline) {
   const auto left =
-      std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
+      std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
@@ -231,12 +233,16 @@ bool pump(session& running, steady_clock::time_point deadline, Stop stop) {
       check(errno == EINTR, "poll");
       continue;
     }
+    const std::size_t had = running.seen.size() + running.seen_error.size();
     if (fds[0].revents != 0 && !drain(running.output.get(), running.seen)) {
       running.output.reset();
     }
     if (fds[1].revents != 0 &&
         !drain(running.error.get(), running.seen_error)) {
       running.error.reset();
+    }
+    if (running.seen.size() + running.seen_error.size() != had) {
+      running.output_at = steady_clock::now();
     }
   }
   return static_cast<bool>(running.output);
@@ -262,18 +268,18 @@ void unique_fd::reset(int fd) {
   fd_ = fd;
 }
 
-std::string crlf_lines(const std::string& text) {
+expected::text crlf_lines(const expected::text& text) {
   std::string lines;
-  for (const char byte : text) {
+  for (const char byte : text.bytes()) {
     if (byte == '\n') {
       lines += '\r';
     }
     lines += byte;
   }
-  return lines;
+  return text.with_bytes(lines);
 }
 
-std::string platform_lines(const std::string& text) {
+expected::text platform_lines(const expected::text& text) {
   return is_windows_program() ? crlf_lines(text) : text;
 }
 
@@ -476,6 +482,7 @@ bool type(session& running, const std::string& text) {
     }
     check(count > 0, "write to the program");
     written += static_cast<std::size_t>(count);
+    running.typed_at = steady_clock::now();
   }
   return true;
 }
@@ -513,6 +520,61 @@ bool read_output_until(session& running, milliseconds limit,
     return holds;
   });
   return holds;
+}
+
+wait_end wait_for_output(
+    session& running, milliseconds limit,
+    const std::function<bool(const std::string&)>& done,
+    const std::function<bool(const std::string&)>& possible) {
+  const auto deadline = steady_clock::now() + limit;
+  for (;;) {
+    if (done(running.seen)) {
+      return wait_end::shown;
+    }
+    if (possible && !possible(running.seen)) {
+      return wait_end::impossible;
+    }
+    if (!running.output && !running.error) {
+      return wait_end::ended;
+    }
+    const auto now = steady_clock::now();
+    if (now >= deadline) {
+      return wait_end::out_of_time;
+    }
+    auto until = deadline;
+    if (running.typed_at != steady_clock::time_point()) {
+      const auto quiet_end =
+          std::max(running.typed_at, running.output_at) + settle_time;
+      if (now >= quiet_end) {
+        return wait_end::quiet;
+      }
+      until = std::min(until, quiet_end);
+    }
+    // Sleeps in poll until more output arrives or `until` passes.
+    const std::size_t had = running.seen.size() + running.seen_error.size();
+    pump(running, until, [&] {
+      return running.seen.size() + running.seen_error.size() != had;
+    });
+  }
+}
+
+std::ostream& operator<<(std::ostream& out, wait_end end) {
+  switch (end) {
+    case wait_end::shown:
+      return out << "it was shown";
+    case wait_end::impossible:
+      return out << "the output can no longer become it";
+    case wait_end::quiet:
+      return out
+             << "nothing more came for "
+             << std::chrono::duration_cast<milliseconds>(settle_time).count()
+             << " ms after the last key typed or the output after it";
+    case wait_end::ended:
+      return out << "the output ended";
+    case wait_end::out_of_time:
+      return out << "the wait ran out of time";
+  }
+  return out;
 }
 
 bool ends_within(session& running, milliseconds limit) {
