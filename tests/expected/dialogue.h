@@ -24,17 +24,15 @@ namespace gcdlcm::expected {
 class text {
  public:
   text() = default;
-  // An implicit conversion, as an expected text stands where a string does.
-  // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
+  // Implicit conversions both ways: an expected text stands where a string
+  // does.
   text(const char* bytes) : bytes_(bytes) {}
-  // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
   text(std::string bytes) : bytes_(std::move(bytes)) {}
   /// The text `bytes` written as the piece `name` at `line` of this file.
   text(std::string bytes, const char* name, int line)
       : bytes_(std::move(bytes)),
         pieces_(std::string(name) + " (line " + std::to_string(line) + ")") {}
 
-  // NOLINTNEXTLINE(google-explicit-constructor,hicpp-explicit-conversions)
   operator const std::string&() const { return bytes_; }
   [[nodiscard]] const std::string& bytes() const { return bytes_; }
   [[nodiscard]] std::size_t size() const { return bytes_.size(); }
