@@ -14,6 +14,7 @@
 #include <fstream>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -39,6 +40,16 @@ const expected::text results = expected::results("6", "36");
 expected::text console_row(const expected::text& line) {
   const expected::text row = expected::row(line);
   return row.substr(0, row.bytes().find_last_not_of(' ') + 1);
+}
+
+// Why a wait stopped short, for a failure message; nothing when it did not.
+std::string why_stopped(wait_end end) {
+  if (end == wait_end::shown) {
+    return "";
+  }
+  std::ostringstream why;
+  why << "(the wait stopped: " << end << ") ";
+  return why.str();
 }
 
 // Whether output that goes on from `seen` can still become `expected`.
@@ -165,9 +176,8 @@ class Interactive : public testing::TestWithParam<connection> {
             return could_become(part(seen), expected);
           });
       EXPECT_EQ(running.seen.substr(checked), expected)
-          << "(the wait stopped: " << end << ")"
-          << (on_terminal() ? "\nThe screen shows\n" + shown(screen_now())
-                            : "");
+          << why_stopped(end)
+          << (on_terminal() ? "the screen shows\n" + shown(screen_now()) : "");
       checked = running.seen.size();
     }
     if (!on_terminal()) {
@@ -185,7 +195,7 @@ class Interactive : public testing::TestWithParam<connection> {
                  could_grow_into(screen_now(), expected);
         });
     EXPECT_EQ(screen_now(), expected)
-        << "(the wait stopped: " << end << ") expected the screen\n"
+        << why_stopped(end) << "expected the screen\n"
         << shown(expected) << "as " << transcript.where() << "\nbut it shows\n"
         << shown(screen_now());
     checked = running.seen.size();
@@ -339,10 +349,9 @@ testing::AssertionResult shows_text(session& running,
   if (end == wait_end::shown) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure()
-         << "not shown: " << text << "\n(the wait stopped: " << end
-         << ") it shows\n"
-         << what_it_shows(running);
+  return testing::AssertionFailure() << "not shown: " << text << "\n"
+                                     << why_stopped(end) << "it shows\n"
+                                     << what_it_shows(running);
 }
 
 // A non-blocking standard output into a pipe that nobody reads for a while
@@ -465,7 +474,7 @@ void expect_error_kept_only_in_a_window_of_its_own(
         return testing::AssertionSuccess();
       }
       return testing::AssertionFailure()
-             << "(the wait stopped: " << end << ") expected the screen\n"
+             << why_stopped(end) << "expected the screen\n"
              << shown(bytes_of(rows)) << "as " << where(rows)
              << "\nbut it shows\n"
              << shown(drawn.rows());
