@@ -175,6 +175,9 @@ class Interactive : public testing::TestWithParam<connection> {
           [&](const std::string& seen) {
             return could_become(part(seen), expected);
           });
+      if (end == wait_end::impossible) {
+        let_it_finish();
+      }
       EXPECT_EQ(running.seen.substr(checked), expected)
           << why_stopped(end)
           << (on_terminal() ? "the screen shows\n" + shown(screen_now()) : "");
@@ -199,6 +202,15 @@ class Interactive : public testing::TestWithParam<connection> {
         << shown(expected) << "as " << transcript.where() << "\nbut it shows\n"
         << shown(screen_now());
     checked = running.seen.size();
+  }
+
+  // Reads the rest of an answer that went astray, until the program waits
+  // or ends, so that the next step starts where this one ends.
+  void let_it_finish() {
+    const auto deadline = std::chrono::steady_clock::now() + arrival_limit;
+    while (is_running(running) && !is_waiting(running, quiet_time) &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
   }
 
   // What the screen shows of all the output so far.
