@@ -525,7 +525,8 @@ bool read_output_until(session& running, milliseconds limit,
 wait_end wait_for_output(
     session& running, milliseconds limit,
     const std::function<bool(const std::string&)>& done,
-    const std::function<bool(const std::string&)>& possible) {
+    const std::function<bool(const std::string&)>& possible,
+    milliseconds settle) {
   const auto deadline = steady_clock::now() + limit;
   for (;;) {
     if (done(running.seen)) {
@@ -544,7 +545,7 @@ wait_end wait_for_output(
     auto until = deadline;
     if (running.typed_at != steady_clock::time_point()) {
       const auto quiet_end =
-          std::max(running.typed_at, running.output_at) + settle_time;
+          std::max(running.typed_at, running.output_at) + settle;
       if (now >= quiet_end) {
         return wait_end::quiet;
       }
@@ -565,10 +566,8 @@ std::ostream& operator<<(std::ostream& out, wait_end end) {
     case wait_end::impossible:
       return out << "the output can no longer become it";
     case wait_end::quiet:
-      return out
-             << "nothing more came for "
-             << std::chrono::duration_cast<milliseconds>(settle_time).count()
-             << " ms after the last key typed or the output after it";
+      return out << "nothing more came within the quiet time after the last "
+                    "key typed or the output after it";
     case wait_end::ended:
       return out << "the output ended";
     case wait_end::out_of_time:

@@ -191,13 +191,14 @@ inline constexpr std::chrono::milliseconds settle_time{2000};
 /// Reads output until `done` holds for all the output so far, and returns
 /// why it stopped: `done` holds; `possible`, when given, no longer holds (it
 /// says whether more output could still make `done` hold); nothing more has
-/// come for settle_time since the last key typed or the output after it
+/// come for `settle` since the last key typed or the output after it
 /// (before the first key, a program may take long to start); the output
 /// ends; or `limit` passes.
 wait_end wait_for_output(
     session& running, std::chrono::milliseconds limit,
     const std::function<bool(const std::string&)>& done,
-    const std::function<bool(const std::string&)>& possible = nullptr);
+    const std::function<bool(const std::string&)>& possible = nullptr,
+    std::chrono::milliseconds settle = settle_time);
 
 /// Says why a wait ended, for a failure message.
 std::ostream& operator<<(std::ostream& out, wait_end end);
