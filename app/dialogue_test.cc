@@ -18,8 +18,8 @@ namespace {
 
 using expected::prompt_a;
 using expected::prompt_b;
-const std::string& whole_prompts = expected::prompts;
-const std::string whole_dialogue = expected::dialogue("6", "36");
+const expected::text& whole_prompts = expected::prompts;
+const expected::text whole_dialogue = expected::dialogue("6", "36");
 
 // The chunk of a source that hands out all its input in one read.
 constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
@@ -48,9 +48,11 @@ class Dialogue : public testing::Test {
 TEST_F(Dialogue, ShowsEachPromptAndTheResultsBeforeWaiting) {
   const memory_streams& streams = open("12\n18\nx\n", 3);
   EXPECT_EQ(run(), exit_success);
-  const std::vector<std::string> expected = {prompt_a, prompt_a + prompt_b,
-                                             whole_dialogue};
-  EXPECT_EQ(streams.source.observed_at_read, expected);
+  const std::vector<expected::text> expected = {prompt_a, prompt_a + prompt_b,
+                                                whole_dialogue};
+  const std::vector<std::string>& observed = streams.source.observed_at_read;
+  EXPECT_EQ(std::vector<expected::text>(observed.begin(), observed.end()),
+            expected);
   EXPECT_EQ(streams.out_sink.bytes, whole_dialogue);
   EXPECT_EQ(streams.err_sink.bytes, "");
 }
@@ -83,8 +85,8 @@ TEST_F(Dialogue, ReportsEachFailureInOneLineAndOneWrite) {
   const struct {
     const char* input;
     bool error_at_end;
-    std::string out;
-    std::string err;
+    expected::text out;
+    expected::text err;
   } rows[] = {
       {"abc", false, prompt_a, expected::not_a_number('a')},
       {" \n", false, prompt_a, expected::input_ended('a')},

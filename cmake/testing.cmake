@@ -22,23 +22,18 @@ endif()
 
 include(GoogleTest)
 
-# The emulators that run the target's programs, as "SUFFIX=COMMAND" items: a
-# test runs under each, and its name carries the SUFFIX. The first is
-# CMAKE_CROSSCOMPILING_EMULATOR (none in a native build), with no suffix;
-# each further processor that a toolchain promises runs the tests again
-# under qemu's model of it, with the suffix "@MODEL".
-if(CMAKE_CROSSCOMPILING_EMULATOR)
-  list(JOIN CMAKE_CROSSCOMPILING_EMULATOR " " emulator)
-  set(GCDLCM_EMULATORS "=${emulator}")
-else()
-  set(GCDLCM_EMULATORS "=")
-endif()
-set(further_cpus ${GCDLCM_QEMU_CPUS})
-list(POP_FRONT further_cpus)
-foreach(cpu IN LISTS further_cpus)
-  list(APPEND GCDLCM_EMULATORS
-       "@${cpu}=${GCDLCM_QEMU} -cpu ${cpu} -L ${GCDLCM_TARGET_ROOT}")
-endforeach()
+# The further processors that a toolchain file promises, beyond the first,
+# which CMAKE_CROSSCOMPILING_EMULATOR runs: every test of the target's code
+# runs again under qemu's model of each, with the suffix "@MODEL".
+set(GCDLCM_FURTHER_CPUS ${GCDLCM_QEMU_CPUS})
+list(POP_FRONT GCDLCM_FURTHER_CPUS)
+
+# Sets `variable` to the command that runs a target's program under qemu's
+# model `cpu`, as a list.
+function(gcdlcm_qemu_command variable cpu)
+  set(${variable} ${GCDLCM_QEMU} -cpu ${cpu} -L ${GCDLCM_TARGET_ROOT}
+      PARENT_SCOPE)
+endfunction()
 
 # Adds the unit test executable `name` built from `sources` and linked with the
 # libraries that follow LIBRARIES. In a cross build it is linked as the
@@ -54,36 +49,42 @@ function(gcdlcm_add_unit_test name)
     return()
   endif()
   gcdlcm_link_program(${name})
-  # One test a program and processor: under an emulator, listing the cases
-  # would start each program once more, and each case would start it again.
-  foreach(variant IN LISTS GCDLCM_EMULATORS)
-    string(REGEX MATCH "^([^=]*)=(.*)$" matched "${variant}")
-    separate_arguments(emulator UNIX_COMMAND "${CMAKE_MATCH_2}")
-    add_test(NAME ${name}${CMAKE_MATCH_1}
-             COMMAND ${emulator} $<TARGET_FILE:${name}>)
-    if(WIN32)
-      set_tests_properties(${name}${CMAKE_MATCH_1} PROPERTIES
-                           FIXTURES_REQUIRED wine)
-    endif()
+  # One test a program and processor, not one a case: listing the cases
+  # would run each program under the emulator when CTest starts (under Wine
+  # before the fixture that starts its server), and each case would start
+  # the emulator again. CTest puts the target's emulator in front of it.
+  add_test(NAME ${name} COMMAND ${name})
+  foreach(cpu IN LISTS GCDLCM_FURTHER_CPUS)
+    gcdlcm_qemu_command(qemu ${cpu})
+    add_test(NAME ${name}@${cpu} COMMAND ${qemu} $<TARGET_FILE:${name}>)
   endforeach()
+  if(WIN32)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
+  endif()
 endfunction()
 
-# Adds one test for each case of the end-to-end suite `harness` and each
-# emulator, listed when CTest starts, so that the cases run in parallel. Each
-# runs the program of this build under its emulator, if it has one.
+# Adds a test "e2e.CASE" for each case of the end-to-end harness, the
+# executable target `harness`, which CTest lists when it starts, so that the
+# cases run in parallel; in a cross build, "e2e.CASE@MODEL" as well for each
+# further processor. The harness runs on this machine; its arguments are the
+# command that starts this build's program, under the program's emulator if
+# it has one.
 function(gcdlcm_add_e2e_tests harness)
-  set(environment "GCDLCM_PROGRAM=$<TARGET_FILE:gcdlcm>")
+  set(properties)
   if(WIN32)
-    list(APPEND environment "GCDLCM_SYSTEM=windows")
-    set(fixture wine)
+    list(APPEND properties ENVIRONMENT GCDLCM_SYSTEM=windows
+         FIXTURES_REQUIRED wine)
   endif()
-  set(listing ${CMAKE_CURRENT_BINARY_DIR}/e2e_tests.cmake)
-  file(GENERATE OUTPUT ${listing} CONTENT "
-set(harness [==[${harness}]==])
-set(environment [==[${environment}]==])
-set(emulators [==[${GCDLCM_EMULATORS}]==])
-set(fixture [==[${fixture}]==])
-include([==[${PROJECT_SOURCE_DIR}/cmake/e2e-tests.cmake]==])
-")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${listing})
+  set(program $<TARGET_FILE:gcdlcm>)
+  set(emulator $<TARGET_PROPERTY:gcdlcm,CROSSCOMPILING_EMULATOR>)
+  # The parameters' names are the cases' names ("NO_PRETTY_VALUES").
+  gtest_discover_tests(${harness} TEST_PREFIX e2e. NO_PRETTY_VALUES
+                       EXTRA_ARGS ${emulator} ${program}
+                       PROPERTIES ${properties} DISCOVERY_MODE PRE_TEST)
+  foreach(cpu IN LISTS GCDLCM_FURTHER_CPUS)
+    gcdlcm_qemu_command(qemu ${cpu})
+    gtest_discover_tests(${harness} TEST_PREFIX e2e. TEST_SUFFIX @${cpu}
+                         NO_PRETTY_VALUES EXTRA_ARGS ${qemu} ${program}
+                         PROPERTIES ${properties} DISCOVERY_MODE PRE_TEST)
+  endforeach()
 endfunction()

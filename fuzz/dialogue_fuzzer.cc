@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -29,10 +30,20 @@ void require(bool holds) {
   }
 }
 
+// Stops the run when the dialogue wrote other bytes than `expected`, saying
+// what it wrote and where the expected text is written.
+void require_same(const std::string& written, const expected::text& expected) {
+  if (written != expected.bytes()) {
+    std::cerr << "the dialogue wrote " << expected::text(written)
+              << "\nand should have written " << expected << '\n';
+    std::abort();
+  }
+}
+
 struct transcript {
   int status = -1;
-  std::string out;
-  std::string err;
+  expected::text out;
+  expected::text err;
   std::size_t error_writes = 0;
 };
 
@@ -73,7 +84,7 @@ class entries {
 
   // Reads the next number into `value`. Returns the error line for operand
   // `name` when there is none to read, or an empty text.
-  std::string read(char name, std::int64_t& value) {
+  expected::text read(char name, std::int64_t& value) {
     reached_end_ = false;
     const reading outcome = read_number(value);
     if (reached_end_ && fails_at_end_) {
@@ -216,8 +227,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
     for (const std::size_t chunk : {size + 1, std::size_t{1}}) {
       const transcript whole = run(input, chunk, error_at_end);
       require(whole.status == expected.status);
-      require(whole.out == expected.out);
-      require(whole.err == expected.err);
+      require_same(whole.out, expected.out);
+      require_same(whole.err, expected.err);
       // An error line goes out in one write.
       require(whole.error_writes == (whole.err.empty() ? 0 : 1));
     }

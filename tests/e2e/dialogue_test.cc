@@ -24,17 +24,18 @@ const std::string ctrl_z = "\x1a";
 // text file.
 const std::string byte_order_mark = "\xEF\xBB\xBF";
 
-const std::string& prompts = expected::prompts;
+const expected::text& prompts = expected::prompts;
 
-std::string results(const std::string& divisor, const std::string& multiple) {
+expected::text results(const std::string& divisor,
+                       const std::string& multiple) {
   return expected::dialogue(divisor, multiple);
 }
 
 struct dialogue_row {
   const char* name;
   std::string input;
-  std::string out;
-  std::string err;
+  expected::text out;
+  expected::text err;
   int status;
 };
 

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <ostream>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -32,13 +33,28 @@ constexpr auto arrival_limit = 30s;
 // How long the program must stay silent to count as waiting.
 constexpr auto quiet_time = 300ms;
 
-const std::string results = expected::results("6", "36");
+const expected::text results = expected::results("6", "36");
 
 // The row a Windows console shows for a line the program writes: without its
 // line end and its trailing spaces.
-std::string console_row(const std::string& line) {
-  std::string row = expected::row(line);
-  return row.erase(row.find_last_not_of(' ') + 1);
+expected::text console_row(const expected::text& line) {
+  const expected::text row = expected::row(line);
+  return row.substr(0, row.bytes().find_last_not_of(' ') + 1);
+}
+
+// Why a wait stopped short, for a failure message; nothing when it did not.
+std::string why_stopped(wait_end end) {
+  if (end == wait_end::shown) {
+    return "";
+  }
+  std::ostringstream why;
+  why << "(the wait stopped: " << end << ") ";
+  return why.str();
+}
+
+// Whether output that goes on from `seen` can still become `expected`.
+bool could_become(const std::string& seen, const std::string& expected) {
+  return expected.compare(0, seen.size(), seen) == 0;
 }
 
 enum class connection { pipes, terminal };
@@ -88,16 +104,17 @@ class Interactive : public testing::TestWithParam<connection> {
 
   // Checks that exactly `output` is shown after what was typed, and that the
   // program then waits.
-  void expect_waiting_after(const std::string& output) {
+  void expect_waiting_after(const expected::text& output) {
     expect_shown(echo_and(output));
     EXPECT_TRUE(waits()) << "it should wait for input";
   }
 
   // Checks that the program ends by itself with `status`, showing `output`
   // and writing `error` to standard error (on a terminal, shown as well).
-  void expect_exit(int status, const std::string& output,
-                   const std::string& error) {
-    const std::string text = echo_and(output + (on_terminal() ? error : ""));
+  void expect_exit(int status, const expected::text& output,
+                   const expected::text& error) {
+    const expected::text text =
+        echo_and(output + (on_terminal() ? error : expected::text()));
     EXPECT_EQ(wait_for_exit(running, arrival_limit), status);
     if (!on_terminal()) {
       EXPECT_EQ(running.seen.substr(checked), platform_lines(output));
@@ -107,7 +124,9 @@ class Interactive : public testing::TestWithParam<connection> {
     if (!is_windows_program()) {
       EXPECT_EQ(running.seen.substr(checked), crlf_lines(text));
     }
-    EXPECT_EQ(screen_now(), expected_screen()) << shown(expected_screen());
+    EXPECT_EQ(screen_now(), expected_screen())
+        << "expected the screen\n"
+        << shown(expected_screen()) << "as " << transcript.where();
   }
 
   session running;
@@ -130,24 +149,38 @@ class Interactive : public testing::TestWithParam<connection> {
 
   // Adds what was typed since the last check, and then `output`, to what
   // the whole session has shown, and returns both.
-  std::string echo_and(const std::string& output) {
-    std::string text = pending_echo + output;
+  expected::text echo_and(const expected::text& output) {
+    expected::text text = pending_echo + output;
     pending_echo.clear();
     transcript += text;
     return text;
   }
 
-  // Reads output until exactly `text` more has been shown.
-  void expect_shown(const std::string& text) {
+  // Reads output until exactly `text` more has been shown, or until it no
+  // longer can be.
+  void expect_shown(const expected::text& text) {
     if (!on_terminal() || !is_windows_program()) {
       // Through pipes the program's own line ends arrive; a terminal ends
       // each line with CR LF.
-      const std::string expected =
+      const expected::text expected =
           on_terminal() ? crlf_lines(text) : platform_lines(text);
-      read_output_until(running, arrival_limit, [&](const std::string& seen) {
-        return seen.size() >= checked + expected.size();
-      });
-      EXPECT_EQ(running.seen.substr(checked), expected);
+      const auto part = [&](const std::string& seen) {
+        return seen.substr(std::min(checked, seen.size()));
+      };
+      const wait_end end = wait_for_output(
+          running, arrival_limit,
+          [&](const std::string& seen) {
+            return part(seen).size() >= expected.size();
+          },
+          [&](const std::string& seen) {
+            return could_become(part(seen), expected);
+          });
+      if (end == wait_end::impossible) {
+        let_it_finish();
+      }
+      EXPECT_EQ(running.seen.substr(checked), expected)
+          << why_stopped(end)
+          << (on_terminal() ? "the screen shows\n" + shown(screen_now()) : "");
       checked = running.seen.size();
     }
     if (!on_terminal()) {
@@ -155,14 +188,29 @@ class Interactive : public testing::TestWithParam<connection> {
     }
     // Wine's console draws with escape sequences, so only the screen can
     // be compared; it is compared natively too, trailing spaces included.
+    // Natively the screen only grows; Wine's console may draw a row again.
     const std::vector<std::string> expected = expected_screen();
-    read_output_until(running, arrival_limit, [&](const std::string&) {
-      return screen_now() == expected;
-    });
-    EXPECT_EQ(screen_now(), expected) << "expected the screen\n"
-                                      << shown(expected) << "but it shows\n"
-                                      << shown(screen_now());
+    const wait_end end = wait_for_output(
+        running, arrival_limit,
+        [&](const std::string&) { return screen_now() == expected; },
+        [&](const std::string&) {
+          return is_windows_program() ||
+                 could_grow_into(screen_now(), expected);
+        });
+    EXPECT_EQ(screen_now(), expected)
+        << why_stopped(end) << "expected the screen\n"
+        << shown(expected) << "as " << transcript.where() << "\nbut it shows\n"
+        << shown(screen_now());
     checked = running.seen.size();
+  }
+
+  // Reads the rest of an answer that went astray, until the program waits
+  // or ends, so that the next step starts where this one ends.
+  void let_it_finish() {
+    const auto deadline = std::chrono::steady_clock::now() + arrival_limit;
+    while (is_running(running) && !is_waiting(running, quiet_time) &&
+           std::chrono::steady_clock::now() < deadline) {
+    }
   }
 
   // What the screen shows of all the output so far.
@@ -180,7 +228,7 @@ class Interactive : public testing::TestWithParam<connection> {
   }
 
   std::string pending_echo;
-  std::string transcript;
+  expected::text transcript;
   std::size_t checked = 0;  // How much of the output has been compared.
   screen drawn;
   std::size_t fed = 0;
@@ -292,13 +340,30 @@ INSTANTIATE_TEST_SUITE_P(Connections, Interactive,
                                          connection::terminal),
                          name_of);
 
-// Reads the program's output until `text` stands in it; returns whether it
-// does in time.
-bool shows_text(session& running, const std::string& text) {
-  return read_output_until(running, arrival_limit,
-                           [&](const std::string& seen) {
-                             return seen.find(text) != std::string::npos;
-                           });
+// What a session has shown: the screen of a terminal, the bytes of a pipe.
+std::string what_it_shows(const session& running) {
+  if (!running.terminal) {
+    return testing::PrintToString(running.seen) + "\n";
+  }
+  screen drawn;
+  drawn.feed(running.seen);
+  return shown(drawn.rows());
+}
+
+// Reads the program's output until `text` stands in it; fails, showing what
+// it saw, when it does not.
+testing::AssertionResult shows_text(session& running,
+                                    const expected::text& text) {
+  const wait_end end =
+      wait_for_output(running, arrival_limit, [&](const std::string& seen) {
+        return seen.find(text) != std::string::npos;
+      });
+  if (end == wait_end::shown) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "not shown: " << text << "\n"
+                                     << why_stopped(end) << "it shows\n"
+                                     << what_it_shows(running);
 }
 
 // A non-blocking standard output into a pipe that nobody reads for a while
@@ -348,11 +413,13 @@ TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
   terminal_options options;
   options.through_command_prompt = is_windows_program();
   session running = start_on_terminal(options);
-  ASSERT_TRUE(read_output_until(running, arrival_limit, [](const auto& seen) {
-    screen drawn;
-    drawn.feed(seen);
-    return !drawn.rows().empty();
-  })) << "no prompt";
+  const wait_end prompt =
+      wait_for_output(running, arrival_limit, [](const std::string& seen) {
+        screen drawn;
+        drawn.feed(seen);
+        return !drawn.rows().empty();
+      });
+  ASSERT_EQ(prompt, wait_end::shown) << "no prompt";
   type(running, is_windows_program() ? "\x04\r" : "\x04");
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
   screen final_screen;
@@ -363,12 +430,32 @@ TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
                                      console_row(expected::not_a_number('a'))}
           : std::vector<std::string>{expected::row(expected::prompt_a),
                                      expected::row(expected::input_ended('a'))};
-  EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
+  EXPECT_EQ(final_screen.rows(), expected)
+      << shown(final_screen.rows()) << "as "
+      << (expected::prompt_a + expected::not_a_number('a') +
+          expected::input_ended('a'))
+             .where();
+}
+
+// The rows a screen is expected to show, each with where it is written.
+using expected_rows = std::vector<expected::text>;
+
+std::vector<std::string> bytes_of(const expected_rows& rows) {
+  return {rows.begin(), rows.end()};
+}
+
+// Where the rows are written, for a failure message.
+std::string where(const expected_rows& rows) {
+  expected::text all;
+  for (const expected::text& row : rows) {
+    all += row;
+  }
+  return all.where();
 }
 
 // What is typed at Wine's console once the screen shows `shown`.
 struct console_step {
-  std::vector<std::string> shown;
+  expected_rows shown;
   std::string keys;
 };
 
@@ -378,8 +465,7 @@ struct console_step {
 // Command Prompt, which keeps the window, it ends at once. Checks both, with
 // `steps` typed and `error_shown` on the screen after them.
 void expect_error_kept_only_in_a_window_of_its_own(
-    const std::vector<console_step>& steps,
-    const std::vector<std::string>& error_shown) {
+    const std::vector<console_step>& steps, const expected_rows& error_shown) {
   for (const bool from_command_prompt : {false, true}) {
     SCOPED_TRACE(from_command_prompt ? "from a Command Prompt" : "alone");
     terminal_options options;
@@ -387,19 +473,29 @@ void expect_error_kept_only_in_a_window_of_its_own(
     session running = start_on_terminal(options);
     screen drawn;
     std::size_t fed = 0;
-    const auto shows = [&](const std::vector<std::string>& rows) {
-      return read_output_until(running, arrival_limit,
-                               [&](const std::string& seen) {
-                                 drawn.feed(seen.substr(fed));
-                                 fed = seen.size();
-                                 return drawn.rows() == rows;
-                               });
+    // Wine's console may draw a row again: only the wait's time and the
+    // quiet after the last key end a wait for a screen that does not come.
+    const auto shows = [&](const expected_rows& rows) {
+      const wait_end end =
+          wait_for_output(running, arrival_limit, [&](const std::string& seen) {
+            drawn.feed(seen.substr(fed));
+            fed = seen.size();
+            return drawn.rows() == bytes_of(rows);
+          });
+      if (end == wait_end::shown) {
+        return testing::AssertionSuccess();
+      }
+      return testing::AssertionFailure()
+             << why_stopped(end) << "expected the screen\n"
+             << shown(bytes_of(rows)) << "as " << where(rows)
+             << "\nbut it shows\n"
+             << shown(drawn.rows());
     };
     for (const console_step& step : steps) {
-      ASSERT_TRUE(shows(step.shown)) << shown(drawn.rows());
+      ASSERT_TRUE(shows(step.shown));
       type(running, step.keys);
     }
-    EXPECT_TRUE(shows(error_shown)) << shown(drawn.rows());
+    EXPECT_TRUE(shows(error_shown));
     if (from_command_prompt) {
       EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
       continue;
@@ -410,9 +506,10 @@ void expect_error_kept_only_in_a_window_of_its_own(
     type(running, "x\r");
     EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
     drawn.feed(running.seen.substr(fed));
-    std::vector<std::string> expected = error_shown;
+    std::vector<std::string> expected = bytes_of(error_shown);
     expected.insert(expected.end(), {"", "x"});
-    EXPECT_EQ(drawn.rows(), expected) << shown(drawn.rows());
+    EXPECT_EQ(drawn.rows(), expected)
+        << shown(drawn.rows()) << "as " << where(error_shown);
   }
 }
 
@@ -451,23 +548,21 @@ TEST(Console, AnEndedInputIsNeverReadAgain) {
     GTEST_SKIP() << "Ctrl-D is an ordinary key at a Windows console";
   }
   session running = start_on_terminal();
-  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_a)))
-      << "no prompt";
+  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_a)));
   type(running, "12 18\x04");
-  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_b)))
-      << "no prompt for b";
+  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_b)));
   EXPECT_TRUE(is_waiting(running, quiet_time)) << "b may go on with digits";
   type(running, "\x04");
   EXPECT_TRUE(ends_within(running, arrival_limit)) << "it waited for a key";
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
   screen final_screen;
   final_screen.feed(running.seen);
-  const std::vector<std::string> expected = {
-      expected::row(expected::prompt_a),
-      "12 18" + expected::row(expected::prompt_b),
-      expected::row(expected::divisor_line("6")),
-      expected::row(expected::multiple_line("36"))};
-  EXPECT_EQ(final_screen.rows(), expected) << shown(final_screen.rows());
+  const expected_rows expected = {expected::row(expected::prompt_a),
+                                  "12 18" + expected::row(expected::prompt_b),
+                                  expected::row(expected::divisor_line("6")),
+                                  expected::row(expected::multiple_line("36"))};
+  EXPECT_EQ(final_screen.rows(), bytes_of(expected))
+      << shown(final_screen.rows()) << "as " << where(expected);
 }
 
 // The calls on standard input and output that strace saw, in order: each
@@ -536,19 +631,19 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
   }
   const temporary_folder folder;
   const std::string log = folder.path("strace.log");
-  const std::string whole = expected::dialogue("6", "36");
+  const expected::text whole = expected::dialogue("6", "36");
 
   terminal_options options;
   options.wrapper = tracer(log);
   session running = start_on_terminal(options);
   const struct {
-    std::string shown;
+    expected::text shown;
     const char* typed;
   } steps[] = {{expected::row(expected::prompt_a), "12\r"},
                {expected::row(expected::prompt_b), "18\r"},
                {expected::row(expected::multiple_line("36")), "x\r"}};
   for (const auto& step : steps) {
-    ASSERT_TRUE(shows_text(running, step.shown)) << "not shown: " << step.shown;
+    ASSERT_TRUE(shows_text(running, step.shown));
     EXPECT_TRUE(is_waiting(running, quiet_time));
     type(running, step.typed);
   }
@@ -556,8 +651,8 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
       << "strace must be installed, and allowed to trace: " << running.seen;
 
   const std::vector<traced_call> at_terminal = calls_on_standard_streams(log);
-  const std::vector<std::string> shown_at_reads = {expected::prompt_a,
-                                                   expected::prompts, whole};
+  const std::vector<expected::text> shown_at_reads = {expected::prompt_a,
+                                                      expected::prompts, whole};
   std::string written;
   std::size_t reads = 0;
   for (const traced_call& call : at_terminal) {
@@ -598,11 +693,11 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
 // waits: it is waiting for the next entry. Returns whether it does.
 bool shows_more_and_waits(session& running) {
   const std::size_t shown = running.seen.size() + running.seen_error.size();
-  return read_output_until(running, arrival_limit,
-                           [&](const std::string& seen) {
-                             return seen.size() + running.seen_error.size() >
-                                    shown;
-                           }) &&
+  return wait_for_output(running, arrival_limit,
+                         [&](const std::string& seen) {
+                           return seen.size() + running.seen_error.size() >
+                                  shown;
+                         }) == wait_end::shown &&
          is_waiting(running, quiet_time);
 }
 

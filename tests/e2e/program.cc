@@ -19,8 +19,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "tests/e2e/screen.h"
 
@@ -42,19 +42,26 @@ std::string environment(const char* name) {
   return value == nullptr ? std::string() : std::string(value);
 }
 
+// The command that starts the program under test, from the harness's
+// arguments: its emulator's words, if it has one, and its path last.
+std::vector<std::string>& program_command() {
+  static std::vector<std::string> words;
+  return words;
+}
+
 // The command line that starts the program under test.
 std::vector<std::string> command_line(const std::vector<std::string>& arguments,
                                       const std::vector<std::string>& wrapper,
                                       bool through_command_prompt = false) {
+  const std::vector<std::string>& command = program_command();
+  if (command.empty()) {
+    throw std::runtime_error(
+        "no program to test: the harness's arguments are the command that "
+        "starts it (EMULATOR... PROGRAM)");
+  }
   std::vector<std::string> words = wrapper;
-  std::istringstream emulator(environment("GCDLCM_EMULATOR"));
-  for (std::string word; emulator >> word;) {
-    words.push_back(word);
-  }
-  std::string program = environment("GCDLCM_PROGRAM");
-  if (program.empty()) {
-    throw std::runtime_error("GCDLCM_PROGRAM names no program to test");
-  }
+  words.insert(words.end(), command.begin(), command.end() - 1);
+  std::string program = command.back();
   if (through_command_prompt) {
     // Wine shows the root of the Linux file system as drive Z:.
     std::replace(program.begin(), program.end(), '/', '\\');
@@ -181,9 +188,11 @@ int reap(int pid, steady_clock::time_point deadline) {
   }
 }
 
+// Rounded up: poll would return at once, again and again, in the last
+// millisecond.
 int milliseconds_until(steady_clock::time_point deadline) {
   const auto left =
-      std::chrono::duration_cast<milliseconds>(deadline - steady_clock::now());
+      std::chrono::ceil<milliseconds>(deadline - steady_clock::now());
   return left.count() < 0 ? 0 : static_cast<int>(left.count());
 }
 
@@ -224,12 +233,16 @@ bool pump(session& running, steady_clock::time_point deadline, Stop stop) {
       check(errno == EINTR, "poll");
       continue;
     }
+    const std::size_t had = running.seen.size() + running.seen_error.size();
     if (fds[0].revents != 0 && !drain(running.output.get(), running.seen)) {
       running.output.reset();
     }
     if (fds[1].revents != 0 &&
         !drain(running.error.get(), running.seen_error)) {
       running.error.reset();
+    }
+    if (running.seen.size() + running.seen_error.size() != had) {
+      running.output_at = steady_clock::now();
     }
   }
   return static_cast<bool>(running.output);
@@ -255,19 +268,23 @@ void unique_fd::reset(int fd) {
   fd_ = fd;
 }
 
-std::string crlf_lines(const std::string& text) {
+expected::text crlf_lines(const expected::text& text) {
   std::string lines;
-  for (const char byte : text) {
+  for (const char byte : text.bytes()) {
     if (byte == '\n') {
       lines += '\r';
     }
     lines += byte;
   }
-  return lines;
+  return text.with_bytes(lines);
 }
 
-std::string platform_lines(const std::string& text) {
+expected::text platform_lines(const expected::text& text) {
   return is_windows_program() ? crlf_lines(text) : text;
+}
+
+void set_program_command(std::vector<std::string> words) {
+  program_command() = std::move(words);
 }
 
 bool is_windows_program() { return environment("GCDLCM_SYSTEM") == "windows"; }
@@ -465,6 +482,7 @@ bool type(session& running, const std::string& text) {
     }
     check(count > 0, "write to the program");
     written += static_cast<std::size_t>(count);
+    running.typed_at = steady_clock::now();
   }
   return true;
 }
@@ -502,6 +520,60 @@ bool read_output_until(session& running, milliseconds limit,
     return holds;
   });
   return holds;
+}
+
+wait_end wait_for_output(
+    session& running, milliseconds limit,
+    const std::function<bool(const std::string&)>& done,
+    const std::function<bool(const std::string&)>& possible,
+    milliseconds settle) {
+  const auto deadline = steady_clock::now() + limit;
+  for (;;) {
+    if (done(running.seen)) {
+      return wait_end::shown;
+    }
+    if (possible && !possible(running.seen)) {
+      return wait_end::impossible;
+    }
+    if (!running.output && !running.error) {
+      return wait_end::ended;
+    }
+    const auto now = steady_clock::now();
+    if (now >= deadline) {
+      return wait_end::out_of_time;
+    }
+    auto until = deadline;
+    if (running.typed_at != steady_clock::time_point()) {
+      const auto quiet_end =
+          std::max(running.typed_at, running.output_at) + settle;
+      if (now >= quiet_end) {
+        return wait_end::quiet;
+      }
+      until = std::min(until, quiet_end);
+    }
+    // Sleeps in poll until more output arrives or `until` passes.
+    const std::size_t had = running.seen.size() + running.seen_error.size();
+    pump(running, until, [&] {
+      return running.seen.size() + running.seen_error.size() != had;
+    });
+  }
+}
+
+std::ostream& operator<<(std::ostream& out, wait_end end) {
+  switch (end) {
+    case wait_end::shown:
+      return out << "it was shown";
+    case wait_end::impossible:
+      return out << "the output can no longer become it";
+    case wait_end::quiet:
+      return out << "nothing more came within the quiet time after the last "
+                    "key typed or the output after it";
+    case wait_end::ended:
+      return out << "the output ended";
+    case wait_end::out_of_time:
+      return out << "the wait ran out of time";
+  }
+  return out;
 }
 
 bool ends_within(session& running, milliseconds limit) {

@@ -7,17 +7,21 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "tests/expected/dialogue.h"
 
 // Runs the built program as its users do: as a process of its own, with bytes
 // on its standard input, through pipes, files or a pseudo-terminal.
 //
-// The program is named by the environment: GCDLCM_PROGRAM is its path,
-// GCDLCM_EMULATOR (optional) a command that runs it, such as Wine or qemu,
-// and GCDLCM_SYSTEM=windows says that it is a Windows program: it writes
-// CR LF line ends, and a terminal it runs at becomes a Windows console.
-// Running under an emulator and being a Windows program are separate facts.
+// The program is named by the harness's arguments, the command that starts
+// it: the words of its emulator, such as Wine or qemu, if it has one, and its
+// path last. GCDLCM_SYSTEM=windows in the environment says that it is a
+// Windows program: it writes CR LF line ends, and a terminal it runs at
+// becomes a Windows console. Running under an emulator and being a Windows
+// program are separate facts.
 
 namespace gcdlcm::e2e {
 
@@ -44,11 +48,15 @@ class unique_fd {
 };
 
 /// Returns `text` with each line feed preceded by a carriage return.
-std::string crlf_lines(const std::string& text);
+expected::text crlf_lines(const expected::text& text);
 
 /// Returns `text` with each line feed written as the program under test
 /// writes it: as is, or as CR LF on Windows.
-std::string platform_lines(const std::string& text);
+expected::text platform_lines(const expected::text& text);
+
+/// Sets the command that starts the program under test: the words of its
+/// emulator, if any, and its path last.
+void set_program_command(std::vector<std::string> words);
 
 /// Returns true when the program under test is a Windows program.
 bool is_windows_program();
@@ -111,6 +119,10 @@ struct session {
   std::size_t filler = 0;
   std::string seen;  // All output read so far.
   std::string seen_error;
+  /// When the test last typed, and when output last arrived; a default
+  /// time for never.
+  std::chrono::steady_clock::time_point typed_at;
+  std::chrono::steady_clock::time_point output_at;
 };
 
 /// How the pipes of a session are set up.
@@ -162,6 +174,34 @@ void end_input(session& running);
 /// ends, or `limit` passes. Returns whether `done` holds.
 bool read_output_until(session& running, std::chrono::milliseconds limit,
                        const std::function<bool(const std::string&)>& done);
+
+/// How a wait for output ended.
+enum class wait_end {
+  shown,        // What was waited for is shown.
+  impossible,   // The output so far can no longer become it.
+  quiet,        // Nothing came for a while after the last key typed.
+  ended,        // The output ended.
+  out_of_time,  // The limit passed.
+};
+
+/// How long a program that has been typed to may show nothing before a wait
+/// for more gives up: a program that answers a key does so at once.
+inline constexpr std::chrono::milliseconds settle_time{2000};
+
+/// Reads output until `done` holds for all the output so far, and returns
+/// why it stopped: `done` holds; `possible`, when given, no longer holds (it
+/// says whether more output could still make `done` hold); nothing more has
+/// come for `settle` since the last key typed or the output after it
+/// (before the first key, a program may take long to start); the output
+/// ends; or `limit` passes.
+wait_end wait_for_output(
+    session& running, std::chrono::milliseconds limit,
+    const std::function<bool(const std::string&)>& done,
+    const std::function<bool(const std::string&)>& possible = nullptr,
+    std::chrono::milliseconds settle = settle_time);
+
+/// Says why a wait ended, for a failure message.
+std::ostream& operator<<(std::ostream& out, wait_end end);
 
 /// Returns true while the program runs and its output is open.
 bool is_running(session& running);

@@ -77,6 +77,21 @@ std::vector<std::string> without_trailing_spaces(
   return rows;
 }
 
+bool could_grow_into(const std::vector<std::string>& rows,
+                     const std::vector<std::string>& expected) {
+  if (rows.size() > expected.size()) {
+    return false;
+  }
+  for (std::size_t at = 0; at < rows.size(); ++at) {
+    const bool last = at + 1 == rows.size();
+    if (last ? expected[at].compare(0, rows[at].size(), rows[at]) != 0
+             : rows[at] != expected[at]) {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string shown(const std::vector<std::string>& rows) {
   std::string text;
   for (const std::string& row : rows) {

@@ -47,6 +47,12 @@ std::vector<std::string> rows_of(const std::string& text);
 /// that draws trailing spaces as erased cells shows.
 std::vector<std::string> without_trailing_spaces(std::vector<std::string> rows);
 
+/// Returns whether a screen that shows `rows` can still come to show
+/// `expected` when what it receives only goes on: nothing is erased or drawn
+/// again, as on a terminal that the program and the echo write to.
+bool could_grow_into(const std::vector<std::string>& rows,
+                     const std::vector<std::string>& expected);
+
 /// Returns `rows` as one text, a row a line, for failure messages.
 std::string shown(const std::vector<std::string>& rows);
 
