@@ -6,8 +6,7 @@
 
 # install() gives each file its permissions, but makes the folders with
 # mkdir, which leaves out whatever the umask of the build takes away. Gives
-# every folder the permissions it has under umask 022, as dpkg-deb records
-# them.
+# every folder the permissions it has under umask 022.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true ${CPACK_TEMPORARY_DIRECTORY}/*)
 foreach(entry IN LISTS entries)
   if(IS_DIRECTORY ${entry} AND NOT IS_SYMLINK ${entry})
