@@ -1,116 +1,286 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# Lists the architectures of the project for the scripts and the checks. An
-# architecture is its toolchain file, cmake/toolchains/SYSTEM-NAME.cmake
-# (common/ holds what they share), and nothing else names it:
-#   cmake [-D VERSION=1.2.3] -P cmake/architectures.cmake
-# prints one line for each build an architecture gets: its suite (the
-# program and its tests under its emulator, unless the file sets
-# GCDLCM_SUITE OFF) and one package of each kind in its GCDLCM_PACKAGES.
-# The fields are separated by tabs; one that does not apply is "-":
-#   architecture  the toolchain file's name: linux-arm64, windows-x86
-#   build         suite, or the package kind: deb, rpm, tarball, zip
-#   file          the package's file name (with VERSION, default "VERSION")
-#   arch          the Debian architecture
-#   download      the architecture's name in a download's file name
-#   emulator      the emulator's command: qemu's, or the Wine loader
-#   cpus          the oldest processors promised, as qemu models
-#                 (comma-separated)
-#   packages      the Debian packages of the compiler (comma-separated)
-#   root          where the target's C library is
-#   oldest        the oldest processors promised, in words
-#   triplet       the prefix of the compiler's tools (GNU triplet)
-#   format        objdump's name of a Windows program's format
-# A toolchain file that lacks a fact (its system's, or one that a package
-# kind it names declares in gcdlcm_KIND_facts), names a package kind the
-# build does not have, or builds nothing stops the listing with a line
-# naming it.
+# The facts of the architectures, for the build, the scripts and the checks.
+# An architecture is its toolchain file, cmake/toolchains/SYSTEM-NAME.cmake
+# (common/ holds what they share), and nothing else names it; a package
+# kind is its folder packaging/KIND, whose module.cmake states what the
+# listing asks of it. scripts/architectures is the front for the shell:
+#   scripts/architectures                  the README's table
+#   scripts/architectures --version        the project's version
+#   scripts/architectures [--packages] [FACT=VALUE...] FACT...
+# Included from CMake, this file defines gcdlcm_derived_facts() and
+# gcdlcm_each_record(), and lists nothing.
+#
+# A record is an architecture, or with --packages one package of one kind
+# that an architecture gets. Its facts are the variables its toolchain file
+# sets (CMAKE_SYSTEM_NAME, GCDLCM_QEMU_CPUS, ...), what its kind's module
+# sets in script mode, and these:
+#   GCDLCM_ARCH        the toolchain file's name: linux-arm64, windows-x86
+#   GCDLCM_TOOLCHAIN   the toolchain file, from the top of the source tree
+#   GCDLCM_VERSION     the project's version
+#   GCDLCM_SUITE       ON where the cross step runs the suite (the default)
+# and in a package's record:
+#   GCDLCM_PACKAGE     the kind: the name of its folder in packaging/
+#   GCDLCM_FILE        the package's file name (gcdlcm_KIND_file_name)
+#   GCDLCM_STATIC      whether its program is linked statically
+#   GCDLCM_TEXTS       its texts, as paths in the unpacked package (globs)
+#   GCDLCM_TEXTS_NAME  what its texts must name
+#   GCDLCM_TEXTS_SHUN  what its texts must not name
+#   GCDLCM_KIND_PACKAGES   the Debian packages its build and check need
+#   GCDLCM_DPKG_ARCHITECTURES  the architectures dpkg must know for it
+# A toolchain file that lacks a fact (its system's, or one that a kind it
+# names declares in gcdlcm_KIND_facts), names a kind that has no folder,
+# builds nothing, or would make a file that another one makes too stops the
+# listing with a line naming it.
 
-get_filename_component(root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
-if(NOT DEFINED VERSION)
-  set(VERSION VERSION)
-endif()
+cmake_policy(VERSION 3.25)
+get_filename_component(gcdlcm_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 
-function(fail toolchain why)
-  message(FATAL_ERROR "${toolchain}: ${why}")
+# Sets the facts of a build that follow from others, where neither a
+# toolchain file nor the build states them.
+macro(gcdlcm_derived_facts)
+  # The name of the architecture in a download's name, where its programs
+  # run on more than the Debian architecture they are built for.
+  if(NOT GCDLCM_DOWNLOAD_NAME)
+    set(GCDLCM_DOWNLOAD_NAME ${GCDLCM_DEBIAN_ARCH})
+  endif()
+endmacro()
+
+# Stops the listing with one line, which names the toolchain file.
+function(gcdlcm_refuse toolchain why)
+  file(RELATIVE_PATH name ${gcdlcm_source_root} ${toolchain})
+  # message(NOTICE) writes the line as it is; FATAL_ERROR would wrap it.
+  message(NOTICE "${name}: ${why}")
+  message(FATAL_ERROR "the architectures are not complete")
 endfunction()
 
-# Prints the lines of the architecture `name` whose toolchain file is
-# `toolchain`. The file's variables stay in this function's scope.
-function(describe name toolchain)
+# Calls the command `callback` for each record, in the order of the
+# toolchain files' names and of each one's GCDLCM_PACKAGES, with the
+# record's facts as variables in the callback's scope. `packages` chooses
+# the records of the packages rather than the architectures'. `version`
+# goes into the file names.
+function(gcdlcm_each_record callback packages version)
+  file(GLOB toolchains LIST_DIRECTORIES false
+       ${gcdlcm_source_root}/cmake/toolchains/*.cmake)
+  if(NOT toolchains)
+    message(FATAL_ERROR "no toolchain file in ${gcdlcm_source_root}/cmake/toolchains")
+  endif()
+  # Each pass over the files finds the files made twice anew.
+  get_property(pass GLOBAL PROPERTY gcdlcm_pass)
+  math(EXPR pass "${pass} + 1")
+  set_property(GLOBAL PROPERTY gcdlcm_pass ${pass})
+  foreach(toolchain IN LISTS toolchains)
+    gcdlcm_describe(${toolchain} ${callback} ${packages} ${version})
+  endforeach()
+endfunction()
+
+# The records of one toolchain file. Its variables stay in this function's
+# scope, and each kind's in the scope of the function below.
+function(gcdlcm_describe toolchain callback packages version)
+  get_filename_component(GCDLCM_ARCH ${toolchain} NAME_WE)
+  file(RELATIVE_PATH GCDLCM_TOOLCHAIN ${gcdlcm_source_root} ${toolchain})
+  if(NOT GCDLCM_ARCH MATCHES "^(linux|windows)-[a-z0-9_]+$")
+    gcdlcm_refuse(${toolchain} "is not named linux-NAME.cmake or windows-NAME.cmake")
+  endif()
   set(GCDLCM_SUITE ON)
   include(${toolchain})
   set(required GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT GCDLCM_OLDEST_PROCESSOR)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     list(APPEND required GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS)
-    set(emulator ${GCDLCM_QEMU})
-    set(triplet ${GCDLCM_CROSS_TRIPLET})
-    set(format -)
-    set(arch ${GCDLCM_DEBIAN_ARCH})
-    string(REPLACE ";" "," cpus "${GCDLCM_QEMU_CPUS}")
-    if(NOT GCDLCM_DOWNLOAD_NAME)
-      set(GCDLCM_DOWNLOAD_NAME ${GCDLCM_DEBIAN_ARCH})
-    endif()
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(APPEND required GCDLCM_WINE GCDLCM_DOWNLOAD_NAME GCDLCM_PE_FORMAT)
-    set(emulator ${GCDLCM_WINE})
-    set(triplet ${GCDLCM_MINGW_PREFIX})
-    set(format ${GCDLCM_PE_FORMAT})
-    set(arch -)
-    set(cpus -)
   else()
-    fail(${toolchain} "names no system this project builds for (Linux or Windows)")
+    gcdlcm_refuse(${toolchain} "names no system this project builds for (Linux or Windows)")
   endif()
   foreach(fact IN LISTS required)
     if(NOT ${fact})
-      fail(${toolchain} "sets no ${fact}")
+      gcdlcm_refuse(${toolchain} "sets no ${fact}")
     endif()
   endforeach()
   if(NOT GCDLCM_SUITE AND NOT GCDLCM_PACKAGES)
-    fail(${toolchain} "builds nothing: it sets no GCDLCM_PACKAGES, and GCDLCM_SUITE is OFF")
+    gcdlcm_refuse(${toolchain} "builds nothing: it sets no GCDLCM_PACKAGES, and GCDLCM_SUITE is OFF")
   endif()
-  string(REPLACE ";" "," packages "${GCDLCM_CROSS_PACKAGES}")
-  set(builds)
   if(GCDLCM_SUITE)
-    list(APPEND builds suite)
+    set(GCDLCM_SUITE ON)
+  else()
+    set(GCDLCM_SUITE OFF)
   endif()
-  list(APPEND builds ${GCDLCM_PACKAGES})
-  foreach(build IN LISTS builds)
-    set(file -)
-    if(NOT build STREQUAL "suite")
-      set(module ${root}/cmake/packages/${build}.cmake)
-      if(NOT EXISTS ${module})
-        fail(${toolchain} "names the package kind ${build}, which has no cmake/packages/${build}.cmake")
-      endif()
-      # Each kind's module names its file, and the facts it needs beyond
-      # the system's, and returns before its build rules in a script.
-      set(gcdlcm_${build}_facts)
-      include(${module})
-      foreach(fact IN LISTS gcdlcm_${build}_facts)
-        if(NOT ${fact})
-          fail(${toolchain} "names the package kind ${build}, but sets no ${fact}")
-        endif()
-      endforeach()
-      cmake_language(CALL gcdlcm_${build}_file_name ${VERSION} file)
-    endif()
-    string(JOIN "\t" line ${name} ${build} ${file} ${arch}
-           ${GCDLCM_DOWNLOAD_NAME} ${emulator} ${cpus} ${packages}
-           ${GCDLCM_TARGET_ROOT} "${GCDLCM_OLDEST_PROCESSOR}" ${triplet}
-           ${format})
-    # message() writes to standard error; the list goes to standard output.
-    execute_process(COMMAND ${CMAKE_COMMAND} -E echo "${line}")
+  gcdlcm_derived_facts()
+  if(NOT packages)
+    cmake_language(CALL ${callback})
+  endif()
+  foreach(kind IN LISTS GCDLCM_PACKAGES)
+    gcdlcm_describe_package(${toolchain} ${kind} ${callback} ${packages} ${version})
   endforeach()
 endfunction()
 
-file(GLOB toolchains LIST_DIRECTORIES false ${root}/cmake/toolchains/*.cmake)
-if(NOT toolchains)
-  message(FATAL_ERROR "no toolchain file in ${root}/cmake/toolchains")
-endif()
-foreach(toolchain IN LISTS toolchains)
-  get_filename_component(name ${toolchain} NAME_WE)
-  if(NOT name MATCHES "^(linux|windows)-[a-z0-9_]+$")
-    fail(${toolchain} "is not named linux-NAME.cmake or windows-NAME.cmake")
+# The record of the package of kind `kind` of the toolchain file in scope.
+function(gcdlcm_describe_package toolchain kind callback packages version)
+  set(module ${gcdlcm_source_root}/packaging/${kind}/module.cmake)
+  if(NOT EXISTS ${module})
+    gcdlcm_refuse(${toolchain} "names the package kind ${kind}, which has no packaging/${kind}/module.cmake")
   endif()
-  describe(${name} ${toolchain})
+  set(GCDLCM_PACKAGE ${kind})
+  # The module states these in script mode, and returns before its build
+  # rules.
+  foreach(fact facts static texts texts_name texts_shun debian_packages
+          dpkg_architectures)
+    set(gcdlcm_${kind}_${fact})
+  endforeach()
+  include(${module})
+  foreach(fact IN LISTS gcdlcm_${kind}_facts)
+    if(NOT ${fact})
+      gcdlcm_refuse(${toolchain} "names the package kind ${kind}, but sets no ${fact}")
+    endif()
+  endforeach()
+  cmake_language(CALL gcdlcm_${kind}_file_name ${version} GCDLCM_FILE)
+  get_property(pass GLOBAL PROPERTY gcdlcm_pass)
+  get_property(made GLOBAL PROPERTY gcdlcm_made_${pass}_${GCDLCM_FILE})
+  if(made)
+    gcdlcm_refuse(${toolchain} "would make ${GCDLCM_FILE}, which ${made} makes too")
+  endif()
+  set_property(GLOBAL PROPERTY gcdlcm_made_${pass}_${GCDLCM_FILE} ${GCDLCM_TOOLCHAIN})
+  if(gcdlcm_${kind}_static)
+    set(GCDLCM_STATIC ON)
+  else()
+    set(GCDLCM_STATIC OFF)
+  endif()
+  set(GCDLCM_TEXTS "${gcdlcm_${kind}_texts}")
+  set(GCDLCM_TEXTS_NAME "${gcdlcm_${kind}_texts_name}")
+  set(GCDLCM_TEXTS_SHUN "${gcdlcm_${kind}_texts_shun}")
+  set(GCDLCM_KIND_PACKAGES "${gcdlcm_${kind}_debian_packages}")
+  set(GCDLCM_DPKG_ARCHITECTURES "${gcdlcm_${kind}_dpkg_architectures}")
+  if(packages)
+    cmake_language(CALL ${callback})
+  endif()
+endfunction()
+
+if(NOT CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  return()
+endif()
+
+# Run as a script: the arguments after "--".
+set(arguments)
+set(after_dashes OFF)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(index RANGE ${last})
+  if(after_dashes)
+    list(APPEND arguments "${CMAKE_ARGV${index}}")
+  elseif(CMAKE_ARGV${index} STREQUAL "--")
+    set(after_dashes ON)
+  endif()
 endforeach()
+
+# Quotes `value` for bash, in single quotes.
+function(gcdlcm_shell_word value out_var)
+  string(REPLACE "'" "'\\''" value "${value}")
+  set(${out_var} "'${value}'" PARENT_SCOPE)
+endfunction()
+
+# The lines of the listing, written once every record is known to be
+# complete.
+function(gcdlcm_print line)
+  set_property(GLOBAL APPEND_STRING PROPERTY gcdlcm_output "${line}\n")
+endfunction()
+# message() writes to standard error; the listing goes to standard output.
+function(gcdlcm_write_output)
+  get_property(output GLOBAL PROPERTY gcdlcm_output)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E echo_append "${output}")
+endfunction()
+
+if(arguments STREQUAL "--version")
+  gcdlcm_print(${GCDLCM_VERSION})
+  gcdlcm_write_output()
+  return()
+endif()
+
+if(NOT arguments)
+  # The README's table: a row for each architecture, with its packages'
+  # files under the placeholder VERSION.
+  function(gcdlcm_table_file)
+    set_property(GLOBAL APPEND PROPERTY gcdlcm_files_of_${GCDLCM_ARCH}
+                 "`${GCDLCM_FILE}`")
+  endfunction()
+  function(gcdlcm_table_row)
+    get_property(files GLOBAL PROPERTY gcdlcm_files_of_${GCDLCM_ARCH})
+    if(files)
+      list(JOIN files "<br>" downloads)
+    else()
+      set(downloads none)
+    endif()
+    if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+      set(tested Wine)
+    else()
+      list(JOIN GCDLCM_QEMU_CPUS "`, `" models)
+      set(tested "qemu `${models}`")
+    endif()
+    if(NOT GCDLCM_SUITE)
+      string(APPEND tested " (the suite runs natively)")
+    endif()
+    gcdlcm_print("| ${GCDLCM_ARCH} | ${downloads} | ${GCDLCM_OLDEST_PROCESSOR} | ${tested} |")
+  endfunction()
+  # Every file is known before the table's first line.
+  gcdlcm_each_record(gcdlcm_table_file ON VERSION)
+  gcdlcm_print("| architecture | downloads | oldest processor promised | tested under |")
+  gcdlcm_print("| --- | --- | --- | --- |")
+  gcdlcm_each_record(gcdlcm_table_row OFF VERSION)
+  gcdlcm_write_output()
+  return()
+endif()
+
+# A query: the records that match every FACT=VALUE (VALUE is one item of
+# the fact), and for each a line that sets each FACT named as a bash array.
+set(packages OFF)
+set(conditions)
+set(wanted)
+foreach(argument IN LISTS arguments)
+  if(argument STREQUAL "--packages")
+    set(packages ON)
+  elseif(argument MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
+    list(APPEND conditions "${argument}")
+  elseif(argument MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
+    list(APPEND wanted ${argument})
+  else()
+    message(FATAL_ERROR "not a fact, nor FACT=VALUE: ${argument}")
+  endif()
+endforeach()
+if(NOT wanted)
+  message(FATAL_ERROR "name the facts to print")
+endif()
+set_property(GLOBAL PROPERTY gcdlcm_facts_seen)
+function(gcdlcm_query_record)
+  foreach(fact IN LISTS wanted)
+    if(DEFINED ${fact})
+      set_property(GLOBAL APPEND PROPERTY gcdlcm_facts_seen ${fact})
+    endif()
+  endforeach()
+  foreach(condition IN LISTS conditions)
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${condition}")
+    if(NOT CMAKE_MATCH_2 IN_LIST ${CMAKE_MATCH_1})
+      return()
+    endif()
+  endforeach()
+  set(line)
+  foreach(fact IN LISTS wanted)
+    set(words)
+    foreach(item IN LISTS ${fact})
+      gcdlcm_shell_word("${item}" word)
+      list(APPEND words "${word}")
+    endforeach()
+    list(JOIN words " " words)
+    list(APPEND line "${fact}=(${words})")
+  endforeach()
+  list(JOIN line " " line)
+  gcdlcm_print("${line}")
+endfunction()
+gcdlcm_each_record(gcdlcm_query_record ${packages} ${GCDLCM_VERSION})
+get_property(seen GLOBAL PROPERTY gcdlcm_facts_seen)
+foreach(fact IN LISTS wanted)
+  if(NOT fact IN_LIST seen)
+    message(NOTICE "no record has the fact ${fact}")
+    message(FATAL_ERROR "unknown fact")
+  endif()
+endforeach()
+gcdlcm_write_output()

@@ -1,13 +1,32 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
+cmake_policy(VERSION 3.25)
+
 # CHANGELOG.md is the one place where a release's notes are written: each
 # release is a heading "## VERSION - YYYY-MM-DD", newest first, followed by
 # its notes as "- " items whose further lines are indented by two spaces.
 
 # An item that concerns one kind of download alone begins with its label and
 # a colon, "Windows: ..."; it goes into that kind's changelog, and no other.
-set(GCDLCM_DOWNLOAD_LABELS "Debian|RPM|Tarballs|Windows")
+# Each kind's module states its label (gcdlcm_KIND_changelog_label).
+set(gcdlcm_changelog_kinds ${CMAKE_CURRENT_LIST_DIR}/../packaging)
+
+# Sets `out_var` to the labels of every package kind.
+function(gcdlcm_download_labels out_var)
+  file(GLOB modules ${gcdlcm_changelog_kinds}/*/module.cmake)
+  set(labels)
+  foreach(module IN LISTS modules)
+    get_filename_component(folder ${module} DIRECTORY)
+    get_filename_component(kind ${folder} NAME)
+    set(gcdlcm_${kind}_changelog_label)
+    # Without gcdlcm_package_rules, a module stops after its facts.
+    set(gcdlcm_package_rules OFF)
+    include(${module})
+    list(APPEND labels ${gcdlcm_${kind}_changelog_label})
+  endforeach()
+  set(${out_var} ${labels} PARENT_SCOPE)
+endfunction()
 
 # A release's heading; it matches the version first, then the date.
 set(GCDLCM_RELEASE_HEADING
@@ -40,10 +59,11 @@ endfunction()
 #   "item TEXT"                   the first line of one of its notes
 #   "more TEXT"                   a further line of that note
 # Each package's changelog is written from this list: the notes for every
-# download, and those labelled `label` (one of GCDLCM_DOWNLOAD_LABELS). A
+# download, and those labelled `label` (a kind's changelog label). A
 # placeholder, a VERSION left in a note, stops it. A line of the file must
 # not hold a semicolon, which CMake takes for a list separator.
 function(gcdlcm_read_changelog path label out_var)
+  gcdlcm_download_labels(labels)
   file(STRINGS ${path} lines)
   set(entries)
   set(version)
@@ -51,7 +71,7 @@ function(gcdlcm_read_changelog path label out_var)
   foreach(line IN LISTS lines)
     if(line MATCHES "^- ")
       set(skipping OFF)
-      if(line MATCHES "^- (${GCDLCM_DOWNLOAD_LABELS}): "
+      if(line MATCHES "^- ([^ :]+): " AND CMAKE_MATCH_1 IN_LIST labels
          AND NOT CMAKE_MATCH_1 STREQUAL label)
         set(skipping ON)
       endif()

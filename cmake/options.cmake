@@ -10,14 +10,31 @@ option(GCDLCM_BUILD_TESTS "Build the tests (needs GoogleTest)"
        ${PROJECT_IS_TOP_LEVEL})
 option(GCDLCM_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 set(GCDLCM_PACKAGE "" CACHE STRING
-    "The package that the package target makes: deb, rpm, tarball or zip (none by default)")
-# A package that stands alone (a tarball, a ZIP), and every Windows
-# program, which must run on a bare system, carry their C and C++ runtimes;
-# a package that a package manager installs uses the system's libraries.
-if(WIN32 OR GCDLCM_PACKAGE MATCHES "^(tarball|zip)$")
+    "The package that the package target makes: one of the kinds in packaging/ (none by default)")
+file(GLOB package_modules ${PROJECT_SOURCE_DIR}/packaging/*/module.cmake)
+set(package_kinds)
+foreach(module IN LISTS package_modules)
+  get_filename_component(folder ${module} DIRECTORY)
+  get_filename_component(kind ${folder} NAME)
+  list(APPEND package_kinds ${kind})
+endforeach()
+set_property(CACHE GCDLCM_PACKAGE PROPERTY STRINGS "" ${package_kinds})
+if(GCDLCM_PACKAGE AND NOT GCDLCM_PACKAGE IN_LIST package_kinds)
+  list(JOIN package_kinds ", " kinds)
+  message(FATAL_ERROR "GCDLCM_PACKAGE is one of ${kinds}, or empty, "
+                      "not ${GCDLCM_PACKAGE}")
+endif()
+# A package that stands alone, and every Windows program, which must run on
+# a bare system, carry their C and C++ runtimes; a package that a package
+# manager installs uses the system's libraries. The kind's module says
+# which it is (gcdlcm_KIND_static); included here, it stops after its facts.
+set(static_by_default OFF)
+if(GCDLCM_PACKAGE)
+  include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_PACKAGE}/module.cmake)
+  set(static_by_default ${gcdlcm_${GCDLCM_PACKAGE}_static})
+endif()
+if(WIN32)
   set(static_by_default ON)
-else()
-  set(static_by_default OFF)
 endif()
 option(GCDLCM_STATIC "Link the programs statically (a static PIE on Linux)"
        ${static_by_default})
@@ -37,15 +54,6 @@ if(CMAKE_CROSSCOMPILING)
       "Where the end-to-end harness, a program for the build machine, is built; cross builds that name one folder share it")
 endif()
 
-file(GLOB package_kinds RELATIVE ${PROJECT_SOURCE_DIR}/cmake/packages
-     ${PROJECT_SOURCE_DIR}/cmake/packages/*.cmake)
-list(TRANSFORM package_kinds REPLACE "\\.cmake$" "")
-set_property(CACHE GCDLCM_PACKAGE PROPERTY STRINGS "" ${package_kinds})
-if(GCDLCM_PACKAGE AND NOT GCDLCM_PACKAGE IN_LIST package_kinds)
-  list(JOIN package_kinds ", " kinds)
-  message(FATAL_ERROR "GCDLCM_PACKAGE is one of ${kinds}, or empty, "
-                      "not ${GCDLCM_PACKAGE}")
-endif()
 if(GCDLCM_SANITIZERS AND GCDLCM_STATIC)
   message(FATAL_ERROR "the sanitizers need the shared C library: "
                       "GCDLCM_SANITIZERS needs GCDLCM_STATIC=OFF")

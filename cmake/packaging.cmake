@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: MIT
 
 # What an install writes, and the package that the package target makes of
-# it: one of the kinds in cmake/packages/, as GCDLCM_PACKAGE names it.
+# it: one of the kinds in packaging/, as GCDLCM_PACKAGE names it.
 
 include(${CMAKE_CURRENT_LIST_DIR}/wrap.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
 
 set(GCDLCM_MAINTAINER "gcdlcm developers <dev@gcdlcm.invalid>")
 
@@ -18,11 +19,7 @@ if(NOT GCDLCM_DEBIAN_ARCH)
     set(GCDLCM_DEBIAN_ARCH ${CMAKE_SYSTEM_PROCESSOR})
   endif()
 endif()
-# The name of the architecture in a download's name, where its programs run
-# on more than the Debian architecture they are built for.
-if(NOT GCDLCM_DOWNLOAD_NAME)
-  set(GCDLCM_DOWNLOAD_NAME ${GCDLCM_DEBIAN_ARCH})
-endif()
+gcdlcm_derived_facts()
 
 # Installs the program to `destination` in `component`, with what follows
 # (EXCLUDE_FROM_ALL), and without the sections that only name the compilers,
@@ -40,30 +37,12 @@ function(gcdlcm_install_program destination component)
 endfunction()
 
 if(WIN32)
-  # One folder: the program, and its texts with the CR LF line ends that a
-  # person on Windows reads. The README says which program it is.
+  # One folder: the program, and the licence with the CR LF line ends that
+  # a person on Windows reads.
   gcdlcm_install_program(. program)
-  if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-    gcdlcm_wrap("This is the 64-bit program, for 64-bit Windows on an Intel or
-AMD (x64) processor: ${GCDLCM_OLDEST_PROCESSOR} or later. On 32-bit
-Windows, take the 32-bit download (win32) instead. Settings > System >
-About shows, as \"System type\", which Windows a computer runs."
-                GCDLCM_WINDOWS_EDITION)
-  else()
-    gcdlcm_wrap("This is the 32-bit program: it runs on 32-bit and 64-bit
-Windows, on ${GCDLCM_OLDEST_PROCESSOR} or later. On 64-bit Windows the
-64-bit download (win64) is the one made for it. Settings > System > About
-shows, as \"System type\", which Windows a computer runs."
-                GCDLCM_WINDOWS_EDITION)
-  endif()
-  # configure_file ends the lines of the template with CR LF, not those
-  # inside a value.
-  string(REPLACE "\n" "\r\n" GCDLCM_WINDOWS_EDITION "${GCDLCM_WINDOWS_EDITION}")
-  configure_file(${PROJECT_SOURCE_DIR}/docs/README-windows.txt.in
-                 ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
   configure_file(${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_BINARY_DIR}/LICENSE.txt
                  @ONLY NEWLINE_STYLE CRLF)
-  install(FILES ${PROJECT_BINARY_DIR}/README.txt ${PROJECT_BINARY_DIR}/LICENSE.txt
+  install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt
           DESTINATION . COMPONENT documents)
 else()
   # The manual page carries the version and the date of the release. Debian
@@ -110,8 +89,9 @@ set(CPACK_PACKAGE_DIRECTORY ${PROJECT_BINARY_DIR}/packages)
 set(CPACK_GCDLCM_SOURCE_DATE_EPOCH ${GCDLCM_SOURCE_DATE_EPOCH})
 set(CPACK_GCDLCM_AR ${CMAKE_AR})
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack/config.cmake)
+# A kind's module appends its own scripts to these.
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/staged.cmake)
-set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/packaged.cmake)
+set(CPACK_POST_BUILD_SCRIPTS)
 
 # Installs, in `component`, the README of a package that a package manager
 # installs, as README.md in the docs' folder, with the sentence `files` on
@@ -121,7 +101,7 @@ function(gcdlcm_install_package_readme component files removal licence)
   gcdlcm_wrap("${files}" GCDLCM_PACKAGE_FILES)
   set(GCDLCM_PACKAGE_REMOVAL "${removal}")
   set(GCDLCM_PACKAGE_LICENCE "${licence}")
-  configure_file(${PROJECT_SOURCE_DIR}/docs/README-package.md.in
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/README-package.md.in
                  ${PROJECT_BINARY_DIR}/README-package.md @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/README-package.md
           DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME README.md
@@ -144,6 +124,8 @@ macro(gcdlcm_pack_archive generator file_name extension)
 endmacro()
 
 # The kind's module sets the generator and what goes into the package; its
-# file name comes from the kind's own gcdlcm_KIND_file_name.
-include(${PROJECT_SOURCE_DIR}/cmake/packages/${GCDLCM_PACKAGE}.cmake)
+# file name comes from the kind's own gcdlcm_KIND_file_name. Without
+# gcdlcm_package_rules it would stop after what the rest asks of it.
+set(gcdlcm_package_rules ON)
+include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_PACKAGE}/module.cmake)
 include(CPack)

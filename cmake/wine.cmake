@@ -10,7 +10,7 @@
 # child of its own, a second process on the program's console.
 
 if(NOT GCDLCM_WINE)
-  message(FATAL_ERROR "${CMAKE_TOOLCHAIN_FILE} names no Wine loader "
+  message(FATAL_ERROR "cmake/toolchains/${GCDLCM_ARCH}.cmake names no Wine loader "
                       "(GCDLCM_WINE)")
 endif()
 if(NOT EXISTS ${GCDLCM_WINE})

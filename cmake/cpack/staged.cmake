@@ -6,7 +6,7 @@
 
 # install() gives each file its permissions, but makes the folders with
 # mkdir, which leaves out whatever the umask of the build takes away. Gives
-# every folder the permissions it has under umask 022, as a .deb records them.
+# every folder the permissions it has under umask 022.
 file(GLOB_RECURSE entries LIST_DIRECTORIES true ${CPACK_TEMPORARY_DIRECTORY}/*)
 foreach(entry IN LISTS entries)
   if(IS_DIRECTORY ${entry} AND NOT IS_SYMLINK ${entry})
@@ -16,12 +16,3 @@ foreach(entry IN LISTS entries)
          WORLD_READ WORLD_EXECUTE)
   endif()
 endforeach()
-
-# rpmbuild keeps a file's own time where it is older than SOURCE_DATE_EPOCH
-# (clamp_mtime_to_source_date_epoch lowers only later ones), and a source
-# file's time is when its checkout wrote it. Every entry of an RPM is given
-# SOURCE_DATE_EPOCH itself.
-if(CPACK_GENERATOR STREQUAL "RPM" AND entries)
-  execute_process(COMMAND touch -h -d @${CPACK_GCDLCM_SOURCE_DATE_EPOCH}
-                          ${entries} COMMAND_ERROR_IS_FATAL ANY)
-endif()

@@ -5,11 +5,24 @@
 # README and manual page, the machine-readable copyright file, the changelog
 # and the lintian override, under /usr.
 
+# What the rest of the build asks of the kind (docs/DEVELOPING.md,
+# "Package kinds").
 # Sets `out_var` to the package's file name for `version`.
 function(gcdlcm_deb_file_name version out_var)
   set(${out_var} gcdlcm_${version}_${GCDLCM_DEBIAN_ARCH}.deb PARENT_SCOPE)
 endfunction()
-if(CMAKE_SCRIPT_MODE_FILE)
+set(gcdlcm_deb_static OFF)
+set(gcdlcm_deb_changelog_label Debian)
+set(gcdlcm_deb_texts usr/share/doc/gcdlcm/README* usr/share/doc/gcdlcm/changelog.gz
+    usr/share/man/man1/gcdlcm.1.gz)
+set(gcdlcm_deb_texts_name /usr/share/doc/gcdlcm/copyright "sudo apt remove gcdlcm")
+# The README is the RPM's too, filled in for each.
+set(gcdlcm_deb_texts_shun rpm dnf zypper)
+set(gcdlcm_deb_debian_packages dpkg-dev lintian)
+# dpkg-shlibdeps reads the libraries of the package's own architecture,
+# which apt fetches only for an architecture that dpkg knows.
+set(gcdlcm_deb_dpkg_architectures ${GCDLCM_DEBIAN_ARCH})
+if(NOT gcdlcm_package_rules)
   return()
 endif()
 
@@ -30,7 +43,7 @@ string(REGEX REPLACE "^MIT License\n\n[^\n]*\n\n" "" licence_text
 string(REGEX REPLACE "\n$" "" licence_text "${licence_text}")
 string(REPLACE "\n\n" "\n.\n" licence_text "${licence_text}")
 string(REPLACE "\n" "\n " licence_text "${licence_text}")
-configure_file(${PROJECT_SOURCE_DIR}/cmake/debian-copyright.in
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in
                ${PROJECT_BINARY_DIR}/copyright @ONLY)
 
 # The changelog, compressed as Debian keeps it.
@@ -40,10 +53,11 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
           -DOUTPUT=${debian_changelog} -DPACKAGE=gcdlcm
           "-DMAINTAINER=${GCDLCM_MAINTAINER}"
-          -P ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+          -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
   COMMAND gzip -9 -n -f ${debian_changelog}
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-          ${PROJECT_SOURCE_DIR}/cmake/debian-changelog.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/module.cmake
           ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
   COMMENT "Writing the Debian changelog"
   VERBATIM)
@@ -58,7 +72,7 @@ gcdlcm_install_package_readme(debian
   "sudo apt remove gcdlcm" /usr/share/doc/gcdlcm/copyright)
 # No fortified function can arise in the program: lintian's reason for the
 # tag, and the override, are in the file.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/lintian-overrides
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
         DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME gcdlcm COMPONENT debian EXCLUDE_FROM_ALL)
 
@@ -73,14 +87,14 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(CMAKE_CROSSCOMPILING)
   # dpkg-shlibdeps takes the versions to depend on from the packages of the
-  # target's own architecture, which scripts/fetch-runtime fetches from the
+  # target's own architecture, which the kind's `prepare` fetches from the
   # archive and unpacks in the build folder before the build: the
   # machine's libraries and its package set stay as they are, and the build
   # itself needs no network.
   set(CPACK_GCDLCM_RUNTIME_ROOT ${PROJECT_BINARY_DIR}/debian-runtime)
-  list(APPEND CPACK_PRE_BUILD_SCRIPTS
-       ${PROJECT_SOURCE_DIR}/cmake/cpack/debian-runtime.cmake)
 endif()
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/runtime.cmake)
+list(APPEND CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/packaged.cmake)
 # One package of what every install writes and the Debian files, without
 # what only an install into a prefix writes.
 set(CPACK_DEB_COMPONENT_INSTALL ON)

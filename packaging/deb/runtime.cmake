@@ -1,16 +1,23 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# Run by cpack before it makes a cross-built .deb: points dpkg-shlibdeps to
-# the libraries of the package's architecture that scripts/fetch-runtime
-# unpacked, with their symbols files, into CPACK_GCDLCM_RUNTIME_ROOT. The
-# build fetches nothing itself.
+# Run by cpack before it makes a .deb. dpkg-shlibdeps looks for the
+# program's libraries, and their versions, among the packages of the
+# package's own architecture, not the build machine's. For a cross-built
+# .deb, it is pointed to the libraries of that architecture that the kind's
+# `prepare` unpacked, with their symbols files, into
+# CPACK_GCDLCM_RUNTIME_ROOT. The build fetches nothing itself.
 
 set(arch ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
+set(ENV{DEB_HOST_ARCH} ${arch})
+if(NOT CPACK_GCDLCM_RUNTIME_ROOT)
+  return()
+endif()
 set(runtime ${CPACK_GCDLCM_RUNTIME_ROOT})
 if(NOT EXISTS ${runtime}/fetched)
   message(FATAL_ERROR "no libraries of ${arch} for dpkg-shlibdeps in "
-                      "${runtime}: run scripts/fetch-runtime ${runtime} ${arch}")
+                      "${runtime}: run packaging/deb/prepare on its build "
+                      "folder first")
 endif()
 
 file(GLOB_RECURSE libraries LIST_DIRECTORIES false ${runtime}/*.so.*)

@@ -3,13 +3,16 @@
 
 # Writes the %changelog of an RPM to OUTPUT from the project's CHANGELOG.md:
 # one entry for each release, newest first, headed by the release's date,
-# PACKAGER and the version-release VERSION-RELEASE.
-# Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGER=... -DRELEASE=...
-#              -P rpm-changelog.cmake
+# PACKAGER and the version-release VERSION-RELEASE, with the package's
+# release from the module; the notes for every download and those with the
+# kind's label.
+# Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGER=...
+#              -P packaging/rpm/changelog.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/module.cmake)
 
-gcdlcm_read_changelog(${CHANGELOG} RPM entries)
+gcdlcm_read_changelog(${CHANGELOG} ${gcdlcm_rpm_changelog_label} entries)
 set(text "")
 foreach(line IN LISTS entries)
   if(line MATCHES "^release ([^ ]+) (.+)$")
@@ -22,7 +25,7 @@ foreach(line IN LISTS entries)
     if(text)
       string(APPEND text "\n")
     endif()
-    string(APPEND text "* ${day} ${PACKAGER} - ${version}-${RELEASE}\n")
+    string(APPEND text "* ${day} ${PACKAGER} - ${version}-${GCDLCM_RPM_RELEASE}\n")
   else()
     # rpmbuild expands a macro in the changelog: a per cent sign is doubled.
     string(REGEX REPLACE "^(item|more) " "" note "${line}")

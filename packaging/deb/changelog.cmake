@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: MIT
 
 # Writes the Debian changelog of PACKAGE to OUTPUT from the project's
-# CHANGELOG.md, one entry for each release, signed by MAINTAINER.
+# CHANGELOG.md, one entry for each release, signed by MAINTAINER: the notes
+# for every download and those with the kind's label.
 # A line of CHANGELOG.md must not hold a semicolon, which CMake takes for a
 # list separator.
 # Usage: cmake -DCHANGELOG=... -DOUTPUT=... -DPACKAGE=... -DMAINTAINER=...
-#              -P debian-changelog.cmake
+#              -P packaging/deb/changelog.cmake
 
-include(${CMAKE_CURRENT_LIST_DIR}/changelog.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/module.cmake)
 
-gcdlcm_read_changelog(${CHANGELOG} Debian entries)
+gcdlcm_read_changelog(${CHANGELOG} ${gcdlcm_deb_changelog_label} entries)
 set(text "")
 set(entry "")
 # Closes the entry being written, if any.

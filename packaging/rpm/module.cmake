@@ -6,13 +6,24 @@
 # licence under /usr/share/licenses and the changelog, under /usr. rpmbuild's
 # own generator writes its Requires.
 
+# What the rest of the build asks of the kind (docs/DEVELOPING.md,
+# "Package kinds"). The release of the package: 1 for each new version.
+set(GCDLCM_RPM_RELEASE 1)
 # Sets `out_var` to the package's file name for `version`.
 function(gcdlcm_rpm_file_name version out_var)
-  set(${out_var} gcdlcm-${version}-1.${GCDLCM_RPM_ARCH}.rpm PARENT_SCOPE)
+  set(${out_var} gcdlcm-${version}-${GCDLCM_RPM_RELEASE}.${GCDLCM_RPM_ARCH}.rpm
+      PARENT_SCOPE)
 endfunction()
 # The facts that a toolchain file naming this kind must state.
 set(gcdlcm_rpm_facts GCDLCM_RPM_ARCH)
-if(CMAKE_SCRIPT_MODE_FILE)
+set(gcdlcm_rpm_static OFF)
+set(gcdlcm_rpm_changelog_label RPM)
+set(gcdlcm_rpm_texts usr/share/doc/gcdlcm/README* usr/share/man/man1/gcdlcm.1.gz)
+set(gcdlcm_rpm_texts_name /usr/share/licenses/gcdlcm/LICENSE "sudo dnf remove gcdlcm")
+# The README is the .deb's too, filled in for each.
+set(gcdlcm_rpm_texts_shun apt dpkg)
+set(gcdlcm_rpm_debian_packages rpm rpmlint cpio)
+if(NOT gcdlcm_package_rules)
   return()
 endif()
 
@@ -26,16 +37,15 @@ if(NOT GCDLCM_RPM_ARCH)
   set(GCDLCM_RPM_ARCH ${CMAKE_SYSTEM_PROCESSOR})
 endif()
 
-set(rpm_release 1)
 set(rpm_changelog ${PROJECT_BINARY_DIR}/rpm-changelog)
 add_custom_command(
   OUTPUT ${rpm_changelog}
   COMMAND ${CMAKE_COMMAND} -DCHANGELOG=${PROJECT_SOURCE_DIR}/CHANGELOG.md
           -DOUTPUT=${rpm_changelog} "-DPACKAGER=${GCDLCM_MAINTAINER}"
-          -DRELEASE=${rpm_release}
-          -P ${PROJECT_SOURCE_DIR}/cmake/rpm-changelog.cmake
+          -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-          ${PROJECT_SOURCE_DIR}/cmake/rpm-changelog.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/module.cmake
           ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
   COMMENT "Writing the RPM changelog"
   VERBATIM)
@@ -56,7 +66,7 @@ package's history."
 set(CPACK_GENERATOR RPM)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 gcdlcm_rpm_file_name(${PROJECT_VERSION} CPACK_RPM_FILE_NAME)
-set(CPACK_RPM_PACKAGE_RELEASE ${rpm_release})
+set(CPACK_RPM_PACKAGE_RELEASE ${GCDLCM_RPM_RELEASE})
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${GCDLCM_RPM_ARCH})
 set(CPACK_RPM_PACKAGE_LICENSE MIT)
 # The group of openSUSE, the one distribution that still sorts by group.
@@ -76,6 +86,7 @@ set(CPACK_RPM_USER_FILELIST
     "%doc /usr/${CMAKE_INSTALL_DOCDIR}/README.md"
     "%license /usr/${licence_dir}/LICENSE")
 set(CPACK_RPM_COMPRESSION_TYPE xz)
+list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/staged.cmake)
 # No links to the program under /usr/lib/.build-id, which would own folders
 # of the system; the target's strip and objdump for rpmbuild's own
 # stripping, which a cross build's program needs. Every time in the package

@@ -4,6 +4,8 @@
 # The tarball: one folder with the program that stands alone, its manual
 # page, the licence and a README for people who download it.
 
+# What the rest of the build asks of the kind (docs/DEVELOPING.md,
+# "Package kinds").
 # Sets `out_var` to the tarball's file name for `version`.
 # A build with no architecture's toolchain file is made for the machine it
 # runs on, not the release's download, and its name says so.
@@ -14,7 +16,14 @@ function(gcdlcm_tarball_file_name version out_var)
   endif()
   set(${out_var} ${name}.tar.gz PARENT_SCOPE)
 endfunction()
-if(CMAKE_SCRIPT_MODE_FILE)
+set(gcdlcm_tarball_static ON)
+set(gcdlcm_tarball_changelog_label Tarballs)
+set(gcdlcm_tarball_texts */README */gcdlcm.1)
+set(gcdlcm_tarball_texts_name
+    "gcdlcm ${GCDLCM_VERSION} for Linux on ${GCDLCM_DOWNLOAD_NAME}")
+# It needs no root, and no package manager.
+set(gcdlcm_tarball_texts_shun sudo apt dnf)
+if(NOT gcdlcm_package_rules)
   return()
 endif()
 
@@ -26,7 +35,7 @@ else()
   gcdlcm_wrap("It was built on its own machine, not for a release, and runs on
 the processors that its compiler builds for by default." GCDLCM_RUNS_ON)
 endif()
-configure_file(${PROJECT_SOURCE_DIR}/docs/README-linux.txt.in
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.in
                ${PROJECT_BINARY_DIR}/README @ONLY)
 gcdlcm_install_program(. tarball EXCLUDE_FROM_ALL)
 install(FILES ${GCDLCM_MANUAL} ${PROJECT_BINARY_DIR}/README

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 the gcdlcm developers
 # SPDX-License-Identifier: MIT
 
-# Run by cpack once the packages are made, before it copies them out of its
-# staging area.
+# Run by cpack once a .deb is made, before it copies it out of its staging
+# area.
 
 # cpack gives the members of a .deb (an ar archive) the permission bits of
 # the files it wrote them from, which follow the umask of the build. Writes
@@ -46,8 +46,6 @@ function(rewrite_deb deb)
   file(REMOVE_RECURSE ${work})
 endfunction()
 
-if(CPACK_GENERATOR STREQUAL "DEB")
-  foreach(package IN LISTS CPACK_PACKAGE_FILES)
-    rewrite_deb(${package})
-  endforeach()
-endif()
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  rewrite_deb(${package})
+endforeach()

@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# The ZIP: one folder, gcdlcm-VERSION-NAME, with what the install writes,
+# for people who unpack their downloads into one place.
+
+# What the rest of the build asks of the kind (docs/DEVELOPING.md,
+# "Package kinds").
+# Sets `out_var` to the ZIP's file name for `version`.
+function(gcdlcm_zip_file_name version out_var)
+  set(${out_var} gcdlcm-${version}-${GCDLCM_DOWNLOAD_NAME}.zip PARENT_SCOPE)
+endfunction()
+set(gcdlcm_zip_static ON)
+set(gcdlcm_zip_changelog_label Windows)
+set(gcdlcm_zip_texts */README.txt)
+set(gcdlcm_zip_texts_name "gcdlcm ${GCDLCM_VERSION} for Windows"
+    "gcdlcm-${GCDLCM_VERSION}-${GCDLCM_DOWNLOAD_NAME}")
+# It needs no root, and no package manager.
+set(gcdlcm_zip_texts_shun sudo apt dnf)
+if(NOT gcdlcm_package_rules)
+  return()
+endif()
+
+# The README says which program it is, with the CR LF line ends that a
+# person on Windows reads.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  gcdlcm_wrap("This is the 64-bit program, for 64-bit Windows on an Intel or
+AMD (x64) processor: ${GCDLCM_OLDEST_PROCESSOR} or later. On 32-bit
+Windows, take the 32-bit download (win32) instead. Settings > System >
+About shows, as \"System type\", which Windows a computer runs."
+              GCDLCM_WINDOWS_EDITION)
+else()
+  gcdlcm_wrap("This is the 32-bit program: it runs on 32-bit and 64-bit
+Windows, on ${GCDLCM_OLDEST_PROCESSOR} or later. On 64-bit Windows the
+64-bit download (win64) is the one made for it. Settings > System > About
+shows, as \"System type\", which Windows a computer runs."
+              GCDLCM_WINDOWS_EDITION)
+endif()
+# configure_file ends the lines of the template with CR LF, not those
+# inside a value.
+string(REPLACE "\n" "\r\n" GCDLCM_WINDOWS_EDITION "${GCDLCM_WINDOWS_EDITION}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in
+               ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .
+        COMPONENT documents)
+
+gcdlcm_zip_file_name(${PROJECT_VERSION} file_name)
+get_cmake_property(components COMPONENTS)
+list(SORT components)
+gcdlcm_pack_archive(ZIP ${file_name} "\\.zip" ${components})
