@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,7 +140,8 @@ TEST_F(Dialogue, EndsWithSuccessWhateverEndsThePause) {
   for (const auto& row : rows) {
     SCOPED_TRACE(testing::Message()
                  << row.input << (row.error_at_end ? ", then an error" : ""));
-    for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
+    for (const std::size_t chunk :
+         {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
       memory_streams& streams = open(row.input, chunk);
       streams.source.error_at_end = row.error_at_end;
       EXPECT_EQ(run(), exit_success);

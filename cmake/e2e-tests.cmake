@@ -31,7 +31,10 @@ foreach(line IN LISTS lines)
         list(APPEND test_environment "GCDLCM_EMULATOR=${CMAKE_MATCH_2}")
       endif()
       add_test(${test} ${harness} --gtest_filter=${name})
-      set_tests_properties(${test} PROPERTIES ENVIRONMENT "${test_environment}")
+      # A case that cannot run here says why and counts as skipped.
+      set_tests_properties(${test} PROPERTIES
+        ENVIRONMENT "${test_environment}"
+        SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
       if(fixture)
         set_tests_properties(${test} PROPERTIES FIXTURES_REQUIRED ${fixture})
       endif()

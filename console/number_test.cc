@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -321,7 +322,8 @@ TEST(NumberReading, ReportsAnErrorOfTheSourceWhereTheReadReachesIt) {
       {"\xef\xbb", not_a_number},
   };
   for (const auto& row : rows) {
-    for (const std::size_t chunk : {SIZE_MAX, std::size_t{1}}) {
+    for (const std::size_t chunk :
+         {std::numeric_limits<std::size_t>::max(), std::size_t{1}}) {
       SCOPED_TRACE(testing::Message()
                    << quoted(row.text) << ", chunk " << chunk);
       memory_streams streams(row.text, chunk);
@@ -361,7 +363,8 @@ TEST(NumberReading, ReadsLongRunsInTheStreamsFixedBuffer) {
        ""},
   };
   for (const auto& row : rows) {
-    for (const std::size_t chunk : {SIZE_MAX, std::size_t{4093}}) {
+    for (const std::size_t chunk :
+         {std::numeric_limits<std::size_t>::max(), std::size_t{4093}}) {
       SCOPED_TRACE(testing::Message() << row.input.size() << " bytes ending in "
                                       << row.input.substr(row.input.size() - 4)
                                       << ", chunk " << chunk);

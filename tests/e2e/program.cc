@@ -272,6 +272,8 @@ std::string platform_lines(const std::string& text) {
 
 bool is_windows_program() { return environment("GCDLCM_SYSTEM") == "windows"; }
 
+bool is_wasi_program() { return environment("GCDLCM_SYSTEM") == "wasi"; }
+
 temporary_folder::temporary_folder() {
   std::string pattern = testing::TempDir() + "gcdlcm-XXXXXX";
   check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");

@@ -17,6 +17,8 @@
 // GCDLCM_EMULATOR (optional) a command that runs it, such as Wine or qemu,
 // and GCDLCM_SYSTEM=windows says that it is a Windows program: it writes
 // CR LF line ends, and a terminal it runs at becomes a Windows console.
+// GCDLCM_SYSTEM=wasi says that it is a WASI module, which node runs: the
+// system calls are node's, made for the module.
 // Running under an emulator and being a Windows program are separate facts.
 
 namespace gcdlcm::e2e {
@@ -52,6 +54,9 @@ std::string platform_lines(const std::string& text);
 
 /// Returns true when the program under test is a Windows program.
 bool is_windows_program();
+
+/// Returns true when the program under test is a WASI module.
+bool is_wasi_program();
 
 /// A folder of its own for a test's files, removed with what it holds.
 class temporary_folder {
