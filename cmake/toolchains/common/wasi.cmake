@@ -7,12 +7,14 @@
 # architecture and states all of its facts, then includes this file:
 #   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
 #   GCDLCM_WASI_TARGET       clang's target triple
-#   GCDLCM_CROSS_PACKAGES    the Debian packages of the compiler, the linker
-#                            and the target's libraries
+#   GCDLCM_CROSS_PACKAGES    the Debian packages of the compiler, the linker,
+#                            the target's libraries and node, whose WASI
+#                            runs the modules
 #   GCDLCM_DOWNLOAD_NAME     its name in the download's file name
 #   GCDLCM_OLDEST_PROCESSOR  what it runs on, in words
-#   GCDLCM_PACKAGES          the package kinds it gets (cmake/packages/)
-# Its programs run under node's WASI, through tests/wasi/run.mjs.
+#   GCDLCM_PACKAGES          the package kinds it gets (packaging/)
+# This file sets GCDLCM_WASI_RUNNER, tests/wasi/run.mjs, which runs a
+# module under node's WASI: the build's emulator.
 #
 # What WASI lacks, and how the build does without it (`WASI` is set for
 # the sources' CMake files, `__wasi__` for the compiler):
