@@ -3,7 +3,8 @@
 
 # The facts of the architectures, for the build, the scripts and the checks.
 # An architecture is its toolchain file, cmake/toolchains/SYSTEM-NAME.cmake
-# (common/ holds what they share), and nothing else names it; a package
+# (SYSTEM is linux, windows or wasi; common/ holds what they share), and
+# nothing else names it; a package
 # kind is its folder packaging/KIND, whose module.cmake states what the
 # listing asks of it. scripts/architectures is the front for the shell:
 #   scripts/architectures                  the README's table
@@ -81,8 +82,8 @@ endfunction()
 function(gcdlcm_describe toolchain callback packages version)
   get_filename_component(GCDLCM_ARCH ${toolchain} NAME_WE)
   file(RELATIVE_PATH GCDLCM_TOOLCHAIN ${gcdlcm_source_root} ${toolchain})
-  if(NOT GCDLCM_ARCH MATCHES "^(linux|windows)-[a-z0-9_]+$")
-    gcdlcm_refuse(${toolchain} "is not named linux-NAME.cmake or windows-NAME.cmake")
+  if(NOT GCDLCM_ARCH MATCHES "^(linux|windows|wasi)-[a-z0-9_]+$")
+    gcdlcm_refuse(${toolchain} "is not named linux-NAME.cmake, windows-NAME.cmake or wasi-NAME.cmake")
   endif()
   set(GCDLCM_SUITE ON)
   include(${toolchain})
@@ -91,8 +92,10 @@ function(gcdlcm_describe toolchain callback packages version)
     list(APPEND required GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS)
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
     list(APPEND required GCDLCM_WINE GCDLCM_DOWNLOAD_NAME GCDLCM_PE_FORMAT)
+  elseif(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+    list(APPEND required GCDLCM_WASI_TARGET GCDLCM_DOWNLOAD_NAME)
   else()
-    gcdlcm_refuse(${toolchain} "names no system this project builds for (Linux or Windows)")
+    gcdlcm_refuse(${toolchain} "names no system this project builds for (Linux, Windows or WASI)")
   endif()
   foreach(fact IN LISTS required)
     if(NOT ${fact})
@@ -212,6 +215,8 @@ if(NOT arguments)
     endif()
     if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
       set(tested Wine)
+    elseif(CMAKE_SYSTEM_NAME STREQUAL "WASI")
+      set(tested "node's WASI")
     else()
       list(JOIN GCDLCM_QEMU_CPUS "`, `" models)
       set(tested "qemu `${models}`")

@@ -10,7 +10,9 @@
 
 include(CheckLinkerFlag)
 
-if(GCDLCM_STATIC AND NOT WIN32)
+if(WASI)
+  # wasm-ld links every module statically: there is nothing to ask for.
+elseif(GCDLCM_STATIC AND NOT WIN32)
   check_linker_flag(CXX -static-pie GCDLCM_HAS_STATIC_PIE)
   if(GCDLCM_HAS_STATIC_PIE)
     set(GCDLCM_STATIC_FORM static-pie)

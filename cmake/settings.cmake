@@ -5,7 +5,10 @@
 # to every target, so that a preset may inherit any set of them and gets
 # every one.
 
-if(GCDLCM_HARDENED AND NOT WIN32)
+# A WebAssembly module needs none of Debian's hardening: its call stack is
+# out of reach of its memory, and wasi-libc has no fortified calls
+# (cmake/toolchains/common/wasi.cmake).
+if(GCDLCM_HARDENED AND NOT WIN32 AND NOT WASI)
   add_compile_options(-fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wformat
                       -Werror=format-security)
   add_link_options(-Wl,-z,relro -Wl,-z,now)

@@ -13,6 +13,15 @@ if(CMAKE_CROSSCOMPILING)
   # it builds in less than half the time, once for each architecture.
   target_compile_options(gtest PRIVATE -O0)
   target_compile_options(gtest_main PRIVATE -O0)
+  if(WASI)
+    # WASI has neither exceptions, which GoogleTest's own flags turn on,
+    # nor the dup and mkstemp that capturing standard output and error
+    # takes (cmake/toolchains/common/wasi.cmake).
+    target_compile_options(gtest PRIVATE -fno-exceptions)
+    target_compile_options(gtest_main PRIVATE -fno-exceptions)
+    target_compile_definitions(gtest PUBLIC GTEST_HAS_EXCEPTIONS=0
+                                            GTEST_HAS_STREAM_REDIRECTION=0)
+  endif()
   if(NOT TARGET GTest::gtest_main)
     add_library(GTest::gtest_main ALIAS gtest_main)
   endif()
@@ -74,6 +83,8 @@ function(gcdlcm_add_e2e_tests harness)
   if(WIN32)
     list(APPEND properties ENVIRONMENT GCDLCM_SYSTEM=windows
          FIXTURES_REQUIRED wine)
+  elseif(WASI)
+    list(APPEND properties ENVIRONMENT GCDLCM_SYSTEM=wasi)
   endif()
   set(program $<TARGET_FILE:gcdlcm>)
   set(emulator $<TARGET_PROPERTY:gcdlcm,CROSSCOMPILING_EMULATOR>)

@@ -4,7 +4,6 @@
 #include "console/system.h"
 
 #include <cerrno>
-#include <csignal>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -13,6 +12,9 @@
 #else
 #include <poll.h>
 #include <unistd.h>
+#endif
+#if !defined(_WIN32) && !defined(__wasi__)
+#include <csignal>
 #endif
 
 namespace gcdlcm {
@@ -74,9 +76,15 @@ std::ptrdiff_t write_some(int descriptor, const char* bytes, std::size_t size) {
 
 bool is_console(int descriptor) { return ::isatty(descriptor) != 0; }
 
+#ifdef __wasi__
+// WASI has no signals: a write to a closed pipe fails with EPIPE, which is
+// reported as any failed write is.
+void prepare_platform() {}
+#else
 // Without this, a write to a closed pipe would end the process by a signal
 // before the failure could be reported.
 void prepare_platform() { static_cast<void>(std::signal(SIGPIPE, SIG_IGN)); }
+#endif
 
 // Waits until `descriptor` can be read, or written when `for_writing` is set.
 // Returns false when it cannot wait.

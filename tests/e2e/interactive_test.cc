@@ -730,6 +730,11 @@ TEST(Pipes, SleepsWhileItWaitsForInputLeftNonBlocking) {
   if (is_windows_program()) {
     GTEST_SKIP() << "strace sees Wine's own calls, not the program's";
   }
+  if (is_wasi_program()) {
+    GTEST_SKIP() << "node's WASI waits with epoll on an event loop of its "
+                    "own, as node's own threads do: strace cannot tell "
+                    "which waits are the module's";
+  }
   const temporary_folder folder;
   const std::string log = folder.path("strace.log");
   pipe_options options;

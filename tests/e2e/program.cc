@@ -289,6 +289,8 @@ void set_program_command(std::vector<std::string> words) {
 
 bool is_windows_program() { return environment("GCDLCM_SYSTEM") == "windows"; }
 
+bool is_wasi_program() { return environment("GCDLCM_SYSTEM") == "wasi"; }
+
 temporary_folder::temporary_folder() {
   std::string pattern = testing::TempDir() + "gcdlcm-XXXXXX";
   check(::mkdtemp(pattern.data()) != nullptr, "mkdtemp");

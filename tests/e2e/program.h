@@ -20,8 +20,9 @@
 // it: the words of its emulator, such as Wine or qemu, if it has one, and its
 // path last. GCDLCM_SYSTEM=windows in the environment says that it is a
 // Windows program: it writes CR LF line ends, and a terminal it runs at
-// becomes a Windows console. Running under an emulator and being a Windows
-// program are separate facts.
+// becomes a Windows console; GCDLCM_SYSTEM=wasi, that it is a WASI module,
+// which node runs, so that the system calls are node's, made for the module.
+// Running under an emulator and being a Windows program are separate facts.
 
 namespace gcdlcm::e2e {
 
@@ -60,6 +61,9 @@ void set_program_command(std::vector<std::string> words);
 
 /// Returns true when the program under test is a Windows program.
 bool is_windows_program();
+
+/// Returns true when the program under test is a WASI module.
+bool is_wasi_program();
 
 /// A folder of its own for a test's files, removed with what it holds.
 class temporary_folder {
