@@ -91,10 +91,14 @@ string(UUID package_code NAMESPACE ${upgrade_code}
        TYPE SHA1 UPPER)
 
 # wixl and msibuild take the time from the clock; faketime stops it at
-# SOURCE_DATE_EPOCH, given in UTC.
+# SOURCE_DATE_EPOCH, given in UTC. With -f the time is passed on as it is:
+# an absolute time stands still, also where the build's own clock is faked
+# (faketime's other forms turn it into an offset from that clock). The
+# files' own times are left as they are.
 set(ENV{SOURCE_DATE_EPOCH} ${SOURCE_DATE_EPOCH})
 string(TIMESTAMP frozen "%Y-%m-%d %H:%M:%S" UTC)
-set(at_release_time ${CMAKE_COMMAND} -E env TZ=UTC faketime ${frozen})
+set(at_release_time ${CMAKE_COMMAND} -E env TZ=UTC NO_FAKE_STAT=1
+    faketime -f ${frozen})
 
 file(REMOVE ${OUTPUT})
 execute_process(COMMAND ${at_release_time} wixl --arch ${MSI_ARCH}
