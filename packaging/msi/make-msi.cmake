@@ -6,7 +6,7 @@
 #   cmake -D VERSION=1.2.3 -D MSI_ARCH=x64|x86 -D MANUFACTURER=NAME
 #         "-D FILES=PATH;PATH;PATH" -D OUTPUT=FILE.msi
 #         -D SOURCE_DATE_EPOCH=SECONDS -P make-msi.cmake
-# cpack runs it through msi.cmake, and the kind's check runs it to make an
+# cpack runs it through pack.cmake, and the kind's check runs it to make an
 # older version to upgrade from. wixl builds the database from
 # gcdlcm.wxs.in; msibuild then adds the PATH entry, for which wixl has no
 # element, and the package code, which wixl draws at random. The same
