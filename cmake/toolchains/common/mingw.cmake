@@ -7,8 +7,10 @@
 # one architecture and states all of its facts, then includes this file:
 #   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
 #   GCDLCM_MINGW_PREFIX      the prefix of Debian's mingw-w64 tools
-#   GCDLCM_PACKAGES          the package kinds it gets (cmake/packages/)
-#   GCDLCM_DOWNLOAD_NAME     its name in the ZIP's file name and folder
+#   GCDLCM_PACKAGES          the package kinds it gets (packaging/KIND)
+#   GCDLCM_DOWNLOAD_NAME     its name in the ZIP's and the MSI's file names
+#                            and the ZIP's folder
+#   GCDLCM_MSI_ARCH          the MSI's architecture as wixl names it: x64, x86
 #   GCDLCM_CROSS_PACKAGES    the Debian packages of its compiler and binutils
 #   GCDLCM_WINE              Wine's loader of the program's own bitness
 #   GCDLCM_PE_FORMAT         objdump's name of the program's format

@@ -1,0 +1,64 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# The MSI: an installer for Windows that puts the program, its README and
+# the licence into Program Files\gcdlcm, adds that folder to the PATH, and
+# is listed among the installed apps, which remove it. A later version's
+# MSI replaces it.
+
+# What the rest of the build asks of the kind (docs/DEVELOPING.md,
+# "Package kinds").
+# Sets `out_var` to the installer's file name for `version`.
+function(gcdlcm_msi_file_name version out_var)
+  set(${out_var} gcdlcm-${version}-${GCDLCM_DOWNLOAD_NAME}.msi PARENT_SCOPE)
+endfunction()
+# The MSI's architecture, as wixl names it: x64 or x86.
+set(gcdlcm_msi_facts GCDLCM_MSI_ARCH)
+set(gcdlcm_msi_static ON)
+set(gcdlcm_msi_changelog_label Windows)
+set(gcdlcm_msi_texts README.txt)
+set(gcdlcm_msi_texts_name "gcdlcm ${GCDLCM_VERSION} for Windows"
+    "gcdlcm-${GCDLCM_VERSION}-${GCDLCM_DOWNLOAD_NAME}.msi")
+# It needs no package manager, and it is not the ZIP.
+set(gcdlcm_msi_texts_shun sudo apt dnf ZIP unpack)
+# wixl builds it, msibuild adds to it, faketime stops the clock for both;
+# the check reads it with msiinfo and msiextract (msitools).
+set(gcdlcm_msi_debian_packages wixl msitools faketime)
+if(NOT gcdlcm_package_rules)
+  return()
+endif()
+
+# Which program it installs, and where, in its README's words: a line of
+# its own for each Windows that puts it in another folder. configure_file
+# ends the lines of the template with CR LF, not those inside a value.
+if(GCDLCM_MSI_ARCH STREQUAL "x64")
+  set(GCDLCM_MSI_FOLDER "C:\\Program Files\\gcdlcm")
+  set(edition "the 64-bit program, for 64-bit Windows on an Intel or AMD
+(x64) processor: ${GCDLCM_OLDEST_PROCESSOR} or later.")
+else()
+  set(GCDLCM_MSI_FOLDER "C:\\Program Files (x86)\\gcdlcm    on 64-bit Windows\r
+    C:\\Program Files\\gcdlcm          on 32-bit Windows")
+  set(edition "the 32-bit program: it runs on 32-bit and 64-bit Windows, on
+${GCDLCM_OLDEST_PROCESSOR} or later.")
+endif()
+gcdlcm_wrap("This is ${edition}" GCDLCM_MSI_EDITION)
+string(REPLACE "\n" "\r\n" GCDLCM_MSI_EDITION "${GCDLCM_MSI_EDITION}")
+gcdlcm_msi_file_name(${PROJECT_VERSION} GCDLCM_MSI_FILE_NAME)
+set(readme ${PROJECT_BINARY_DIR}/msi/README.txt)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${readme} @ONLY
+               NEWLINE_STYLE CRLF)
+install(FILES ${readme} DESTINATION . COMPONENT documents)
+
+# cpack stages the program and the texts, a folder for each component;
+# make-msi.cmake makes the installer of them.
+set(CPACK_GENERATOR External)
+set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)
+set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/pack.cmake)
+set(CPACK_COMPONENTS_ALL program documents)
+# The generator also writes its metadata, as CPACK_PACKAGE_FILE_NAME.json,
+# beside the package: a name that is no artifact's.
+set(CPACK_PACKAGE_FILE_NAME cpack-metadata)
+set(CPACK_GCDLCM_MSI_FILE_NAME ${GCDLCM_MSI_FILE_NAME})
+set(CPACK_GCDLCM_MSI_ARCH ${GCDLCM_MSI_ARCH})
+set(CPACK_GCDLCM_MSI_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make-msi.cmake)
