@@ -59,12 +59,14 @@ else()
   add_custom_target(manual ALL DEPENDS ${GCDLCM_MANUAL}.gz)
 
   # What every install writes, a package's included (component
-  # Unspecified): the program and the manual page. What an install into a
-  # prefix writes besides (component prefix): the README and the licence,
-  # which a package carries in its own way.
+  # Unspecified): the program and the manual page, which is all the
+  # documentation an install into a prefix needs. What that install writes
+  # besides (component prefix): the licence, which a package carries in its
+  # own way. The project's README.md speaks of the source tree, and stays
+  # there.
   gcdlcm_install_program(${CMAKE_INSTALL_BINDIR} Unspecified)
   install(FILES ${GCDLCM_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT prefix)
 endif()
 
