@@ -27,14 +27,19 @@
 #   GCDLCM_TEXTS       its texts, as paths in the unpacked package (globs)
 #   GCDLCM_TEXTS_NAME  what its texts must name
 #   GCDLCM_TEXTS_SHUN  what its texts must not name
+#   GCDLCM_TEXTS_SHOW  the facts its texts show, each as its source writes it
 #   GCDLCM_KIND_PACKAGES   the Debian packages its build and check need
 #   GCDLCM_DPKG_ARCHITECTURES  the architectures dpkg must know for it
+# A fact is a list, printed as its items, but for the facts written for
+# people (gcdlcm_text_facts), which are each one text, whatever characters
+# they hold: a ';' in one is no list separator.
 # A toolchain file that lacks a fact (its system's, or one that a kind it
 # names declares in gcdlcm_KIND_facts), names a kind that has no folder,
 # builds nothing, or would make a file that another one makes too stops the
 # listing with a line naming it.
 
 cmake_policy(VERSION 3.25)
+set(gcdlcm_text_facts GCDLCM_OLDEST_PROCESSOR)
 get_filename_component(gcdlcm_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 
@@ -125,8 +130,8 @@ function(gcdlcm_describe_package toolchain kind callback packages version)
   set(GCDLCM_PACKAGE ${kind})
   # The module states these in script mode, and returns before its build
   # rules.
-  foreach(fact facts static texts texts_name texts_shun debian_packages
-          dpkg_architectures)
+  foreach(fact facts static texts texts_name texts_shun texts_show
+          debian_packages dpkg_architectures)
     set(gcdlcm_${kind}_${fact})
   endforeach()
   include(${module})
@@ -150,6 +155,7 @@ function(gcdlcm_describe_package toolchain kind callback packages version)
   set(GCDLCM_TEXTS "${gcdlcm_${kind}_texts}")
   set(GCDLCM_TEXTS_NAME "${gcdlcm_${kind}_texts_name}")
   set(GCDLCM_TEXTS_SHUN "${gcdlcm_${kind}_texts_shun}")
+  set(GCDLCM_TEXTS_SHOW "${gcdlcm_${kind}_texts_show}")
   set(GCDLCM_KIND_PACKAGES "${gcdlcm_${kind}_debian_packages}")
   set(GCDLCM_DPKG_ARCHITECTURES "${gcdlcm_${kind}_dpkg_architectures}")
   if(packages)
@@ -219,7 +225,11 @@ if(NOT arguments)
     if(NOT GCDLCM_SUITE)
       string(APPEND tested " (the suite runs natively)")
     endif()
-    gcdlcm_print("| ${GCDLCM_ARCH} | ${downloads} | ${GCDLCM_OLDEST_PROCESSOR} | ${tested} |")
+    # Shown as written: a character that Markdown would take for markup
+    # is escaped, as CommonMark allows before any punctuation.
+    string(REGEX REPLACE "([][\\`*_<>|&~])" "\\\\\\1" oldest
+           "${GCDLCM_OLDEST_PROCESSOR}")
+    gcdlcm_print("| ${GCDLCM_ARCH} | ${downloads} | ${oldest} | ${tested} |")
   endfunction()
   # Every file is known before the table's first line.
   gcdlcm_each_record(gcdlcm_table_file ON VERSION)
@@ -262,17 +272,24 @@ function(gcdlcm_query_record)
       return()
     endif()
   endforeach()
-  set(line)
+  # Built as a string: a text fact's word may hold a ';'.
+  set(line "")
   foreach(fact IN LISTS wanted)
-    set(words)
-    foreach(item IN LISTS ${fact})
-      gcdlcm_shell_word("${item}" word)
-      list(APPEND words "${word}")
-    endforeach()
-    list(JOIN words " " words)
-    list(APPEND line "${fact}=(${words})")
+    if(fact IN_LIST gcdlcm_text_facts)
+      gcdlcm_shell_word("${${fact}}" words)
+    else()
+      set(words)
+      foreach(item IN LISTS ${fact})
+        gcdlcm_shell_word("${item}" word)
+        list(APPEND words "${word}")
+      endforeach()
+      list(JOIN words " " words)
+    endif()
+    if(NOT line STREQUAL "")
+      string(APPEND line " ")
+    endif()
+    string(APPEND line "${fact}=(${words})")
   endforeach()
-  list(JOIN line " " line)
   gcdlcm_print("${line}")
 endfunction()
 gcdlcm_each_record(gcdlcm_query_record ${packages} ${GCDLCM_VERSION})

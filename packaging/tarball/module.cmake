@@ -23,6 +23,7 @@ set(gcdlcm_tarball_texts_name
     "gcdlcm ${GCDLCM_VERSION} for Linux on ${GCDLCM_DOWNLOAD_NAME}")
 # It needs no root, and no package manager.
 set(gcdlcm_tarball_texts_shun sudo apt dnf)
+set(gcdlcm_tarball_texts_show GCDLCM_OLDEST_PROCESSOR)
 if(NOT gcdlcm_package_rules)
   return()
 endif()
