@@ -33,10 +33,10 @@
 # A fact is a list, printed as its items, but for the facts written for
 # people (gcdlcm_text_facts), which are each one text, whatever characters
 # they hold: a ';' in one is no list separator.
-# A toolchain file that lacks a fact (its system's, or one that a kind it
-# names declares in gcdlcm_KIND_facts), names a kind that has no folder,
-# builds nothing, or would make a file that another one makes too stops the
-# listing with a line naming it.
+# A toolchain file that lacks a fact (its system's, its package kinds
+# GCDLCM_PACKAGES, or one that a kind it names declares in
+# gcdlcm_KIND_facts), names a kind that has no folder, or would make a file
+# that another one makes too stops the listing with a line naming it.
 
 cmake_policy(VERSION 3.25)
 set(gcdlcm_text_facts GCDLCM_OLDEST_PROCESSOR)
@@ -91,7 +91,8 @@ function(gcdlcm_describe toolchain callback packages version)
   endif()
   set(GCDLCM_SUITE ON)
   include(${toolchain})
-  set(required GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT GCDLCM_OLDEST_PROCESSOR)
+  set(required GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT GCDLCM_OLDEST_PROCESSOR
+               GCDLCM_PACKAGES)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     list(APPEND required GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS)
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -104,9 +105,6 @@ function(gcdlcm_describe toolchain callback packages version)
       gcdlcm_refuse(${toolchain} "sets no ${fact}")
     endif()
   endforeach()
-  if(NOT GCDLCM_SUITE AND NOT GCDLCM_PACKAGES)
-    gcdlcm_refuse(${toolchain} "builds nothing: it sets no GCDLCM_PACKAGES, and GCDLCM_SUITE is OFF")
-  endif()
   if(GCDLCM_SUITE)
     set(GCDLCM_SUITE ON)
   else()
@@ -211,11 +209,8 @@ if(NOT arguments)
   endfunction()
   function(gcdlcm_table_row)
     get_property(files GLOBAL PROPERTY gcdlcm_files_of_${GCDLCM_ARCH})
-    if(files)
-      list(JOIN files "<br>" downloads)
-    else()
-      set(downloads none)
-    endif()
+    # Every architecture names its package kinds.
+    list(JOIN files "<br>" downloads)
     if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
       set(tested Wine)
     else()
