@@ -7,7 +7,7 @@
 # one architecture and states all of its facts, then includes this file:
 #   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
 #   GCDLCM_MINGW_PREFIX      the prefix of Debian's mingw-w64 tools
-#   GCDLCM_PACKAGES          the package kinds it gets (cmake/packages/)
+#   GCDLCM_PACKAGES          the package kinds it gets (folders of packaging/)
 #   GCDLCM_DOWNLOAD_NAME     its name in the ZIP's file name and folder
 #   GCDLCM_CROSS_PACKAGES    the Debian packages of its compiler and binutils
 #   GCDLCM_WINE              Wine's loader of the program's own bitness
