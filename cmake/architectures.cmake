@@ -270,7 +270,7 @@ function(gcdlcm_query_record)
   # Built as a string: a text fact's word may hold a ';'.
   set(line "")
   foreach(fact IN LISTS wanted)
-    if(fact IN_LIST gcdlcm_text_facts)
+    if(fact IN_LIST gcdlcm_text_facts AND NOT "${${fact}}" STREQUAL "")
       gcdlcm_shell_word("${${fact}}" words)
     else()
       set(words)
