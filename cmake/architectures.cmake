@@ -28,14 +28,19 @@
 #   GCDLCM_TEXTS       its texts, as paths in the unpacked package (globs)
 #   GCDLCM_TEXTS_NAME  what its texts must name
 #   GCDLCM_TEXTS_SHUN  what its texts must not name
+#   GCDLCM_TEXTS_SHOW  the facts its texts show, each as its source writes it
 #   GCDLCM_KIND_PACKAGES   the Debian packages its build and check need
 #   GCDLCM_DPKG_ARCHITECTURES  the architectures dpkg must know for it
-# A toolchain file that lacks a fact (its system's, or one that a kind it
-# names declares in gcdlcm_KIND_facts), names a kind that has no folder,
-# builds nothing, or would make a file that another one makes too stops the
-# listing with a line naming it.
+# A fact is a list, printed as its items, but for the facts written for
+# people (gcdlcm_text_facts), which are each one text, whatever characters
+# they hold: a ';' in one is no list separator.
+# A toolchain file that lacks a fact (its system's, its package kinds
+# GCDLCM_PACKAGES, or one that a kind it names declares in
+# gcdlcm_KIND_facts), names a kind that has no folder, or would make a file
+# that another one makes too stops the listing with a line naming it.
 
 cmake_policy(VERSION 3.25)
+set(gcdlcm_text_facts GCDLCM_OLDEST_PROCESSOR)
 get_filename_component(gcdlcm_source_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 include(${CMAKE_CURRENT_LIST_DIR}/version.cmake)
 
@@ -87,7 +92,8 @@ function(gcdlcm_describe toolchain callback packages version)
   endif()
   set(GCDLCM_SUITE ON)
   include(${toolchain})
-  set(required GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT GCDLCM_OLDEST_PROCESSOR)
+  set(required GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT GCDLCM_OLDEST_PROCESSOR
+               GCDLCM_PACKAGES)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     list(APPEND required GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS)
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -102,9 +108,6 @@ function(gcdlcm_describe toolchain callback packages version)
       gcdlcm_refuse(${toolchain} "sets no ${fact}")
     endif()
   endforeach()
-  if(NOT GCDLCM_SUITE AND NOT GCDLCM_PACKAGES)
-    gcdlcm_refuse(${toolchain} "builds nothing: it sets no GCDLCM_PACKAGES, and GCDLCM_SUITE is OFF")
-  endif()
   if(GCDLCM_SUITE)
     set(GCDLCM_SUITE ON)
   else()
@@ -128,8 +131,8 @@ function(gcdlcm_describe_package toolchain kind callback packages version)
   set(GCDLCM_PACKAGE ${kind})
   # The module states these in script mode, and returns before its build
   # rules.
-  foreach(fact facts static texts texts_name texts_shun debian_packages
-          dpkg_architectures)
+  foreach(fact facts static texts texts_name texts_shun texts_show
+          debian_packages dpkg_architectures)
     set(gcdlcm_${kind}_${fact})
   endforeach()
   include(${module})
@@ -153,6 +156,7 @@ function(gcdlcm_describe_package toolchain kind callback packages version)
   set(GCDLCM_TEXTS "${gcdlcm_${kind}_texts}")
   set(GCDLCM_TEXTS_NAME "${gcdlcm_${kind}_texts_name}")
   set(GCDLCM_TEXTS_SHUN "${gcdlcm_${kind}_texts_shun}")
+  set(GCDLCM_TEXTS_SHOW "${gcdlcm_${kind}_texts_show}")
   set(GCDLCM_KIND_PACKAGES "${gcdlcm_${kind}_debian_packages}")
   set(GCDLCM_DPKG_ARCHITECTURES "${gcdlcm_${kind}_dpkg_architectures}")
   if(packages)
@@ -208,11 +212,8 @@ if(NOT arguments)
   endfunction()
   function(gcdlcm_table_row)
     get_property(files GLOBAL PROPERTY gcdlcm_files_of_${GCDLCM_ARCH})
-    if(files)
-      list(JOIN files "<br>" downloads)
-    else()
-      set(downloads none)
-    endif()
+    # Every architecture names its package kinds.
+    list(JOIN files "<br>" downloads)
     if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
       set(tested Wine)
     elseif(CMAKE_SYSTEM_NAME STREQUAL "WASI")
@@ -224,7 +225,11 @@ if(NOT arguments)
     if(NOT GCDLCM_SUITE)
       string(APPEND tested " (the suite runs natively)")
     endif()
-    gcdlcm_print("| ${GCDLCM_ARCH} | ${downloads} | ${GCDLCM_OLDEST_PROCESSOR} | ${tested} |")
+    # Shown as written: a character that Markdown would take for markup
+    # is escaped, as CommonMark allows before any punctuation.
+    string(REGEX REPLACE "([][\\`*_<>|&~])" "\\\\\\1" oldest
+           "${GCDLCM_OLDEST_PROCESSOR}")
+    gcdlcm_print("| ${GCDLCM_ARCH} | ${downloads} | ${oldest} | ${tested} |")
   endfunction()
   # Every file is known before the table's first line.
   gcdlcm_each_record(gcdlcm_table_file ON VERSION)
@@ -267,17 +272,24 @@ function(gcdlcm_query_record)
       return()
     endif()
   endforeach()
-  set(line)
+  # Built as a string: a text fact's word may hold a ';'.
+  set(line "")
   foreach(fact IN LISTS wanted)
-    set(words)
-    foreach(item IN LISTS ${fact})
-      gcdlcm_shell_word("${item}" word)
-      list(APPEND words "${word}")
-    endforeach()
-    list(JOIN words " " words)
-    list(APPEND line "${fact}=(${words})")
+    if(fact IN_LIST gcdlcm_text_facts AND NOT "${${fact}}" STREQUAL "")
+      gcdlcm_shell_word("${${fact}}" words)
+    else()
+      set(words)
+      foreach(item IN LISTS ${fact})
+        gcdlcm_shell_word("${item}" word)
+        list(APPEND words "${word}")
+      endforeach()
+      list(JOIN words " " words)
+    endif()
+    if(NOT line STREQUAL "")
+      string(APPEND line " ")
+    endif()
+    string(APPEND line "${fact}=(${words})")
   endforeach()
-  list(JOIN line " " line)
   gcdlcm_print("${line}")
 endfunction()
 gcdlcm_each_record(gcdlcm_query_record ${packages} ${GCDLCM_VERSION})

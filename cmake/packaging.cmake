@@ -59,12 +59,14 @@ else()
   add_custom_target(manual ALL DEPENDS ${GCDLCM_MANUAL}.gz)
 
   # What every install writes, a package's included (component
-  # Unspecified): the program and the manual page. What an install into a
-  # prefix writes besides (component prefix): the README and the licence,
-  # which a package carries in its own way.
+  # Unspecified): the program and the manual page, which is all the
+  # documentation an install into a prefix needs. What that install writes
+  # besides (component prefix): the licence, which a package carries in its
+  # own way. The project's README.md speaks of the source tree, and stays
+  # there.
   gcdlcm_install_program(${CMAKE_INSTALL_BINDIR} Unspecified)
   install(FILES ${GCDLCM_MANUAL}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
           DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT prefix)
 endif()
 
@@ -93,14 +95,41 @@ set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/cpack/config.cmake)
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/cpack/staged.cmake)
 set(CPACK_POST_BUILD_SCRIPTS)
 
+# A build with an architecture's toolchain file makes a release's download,
+# whose bytes SHA256SUMS lists; a build for this machine alone does not, and
+# its texts say so.
+if(GCDLCM_OLDEST_PROCESSOR)
+  set(GCDLCM_RELEASE_DOWNLOAD ON)
+else()
+  set(GCDLCM_RELEASE_DOWNLOAD OFF)
+endif()
+
 # Installs, in `component`, the README of a package that a package manager
-# installs, as README.md in the docs' folder, with the sentence `files` on
-# the files it holds, the command `removal` that removes it and the path
-# `licence` of its licence.
-function(gcdlcm_install_package_readme component files removal licence)
-  gcdlcm_wrap("${files}" GCDLCM_PACKAGE_FILES)
-  set(GCDLCM_PACKAGE_REMOVAL "${removal}")
-  set(GCDLCM_PACKAGE_LICENCE "${licence}")
+# installs, as README.md in the docs' folder: ABOUT, the sentences that say
+# what the package is; FILES, those on where it keeps this file, its licence
+# and its history; the commands that INSTALL, VERIFY and REMOVE it, one
+# argument a line; and LICENCE, the path of its licence. The manual page
+# says the rest.
+function(gcdlcm_install_package_readme component)
+  cmake_parse_arguments(PARSE_ARGV 1 readme "" "ABOUT;FILES;LICENCE"
+                        "INSTALL;VERIFY;REMOVE")
+  gcdlcm_wrap("${readme_ABOUT}" GCDLCM_PACKAGE_ABOUT)
+  gcdlcm_wrap("${readme_FILES}" GCDLCM_PACKAGE_FILES)
+  if(GCDLCM_RELEASE_DOWNLOAD)
+    gcdlcm_wrap("Before you install it, check the package against
+`SHA256SUMS` from the same release, in the folder that holds both:"
+                GCDLCM_PACKAGE_DOWNLOAD_CHECK)
+    string(APPEND GCDLCM_PACKAGE_DOWNLOAD_CHECK
+           "\n\n    sha256sum --check --ignore-missing SHA256SUMS")
+  else()
+    gcdlcm_wrap("This package was built on its own machine, not for a
+release." GCDLCM_PACKAGE_DOWNLOAD_CHECK)
+  endif()
+  # The lines of an indented block.
+  list(JOIN readme_INSTALL "\n    " GCDLCM_PACKAGE_INSTALL)
+  list(JOIN readme_VERIFY "\n    " GCDLCM_PACKAGE_VERIFY)
+  list(JOIN readme_REMOVE "\n    " GCDLCM_PACKAGE_REMOVAL)
+  set(GCDLCM_PACKAGE_LICENCE "${readme_LICENCE}")
   configure_file(${PROJECT_SOURCE_DIR}/packaging/README-package.md.in
                  ${PROJECT_BINARY_DIR}/README-package.md @ONLY)
   install(FILES ${PROJECT_BINARY_DIR}/README-package.md

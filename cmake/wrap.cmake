@@ -2,22 +2,31 @@
 # SPDX-License-Identifier: MIT
 
 # Sets `out_var` to `text` broken at spaces into lines of at most 79
-# columns, the width of the artifacts' plain texts.
+# columns, the width of the artifacts' plain texts; the line ends of `text`
+# count as spaces. The text is cut as a string, never split as a list, so
+# that every character of it, a ";" or a "[" included, stays as it is.
 function(gcdlcm_wrap text out_var)
-  string(REGEX REPLACE "[ \n]+" ";" words "${text}")
+  string(REPLACE "\n" " " rest "${text}")
   set(wrapped "")
-  set(line "")
-  foreach(word IN LISTS words)
-    string(LENGTH "${line} ${word}" length)
-    if(line STREQUAL "")
-      set(line "${word}")
-    elseif(length GREATER 79)
-      string(APPEND wrapped "${line}\n")
-      set(line "${word}")
-    else()
-      string(APPEND line " ${word}")
+  string(LENGTH "${rest}" length)
+  while(length GREATER 79)
+    # The last space that leaves the line within 79 columns, or else the
+    # first one, after a word longer than a line.
+    string(SUBSTRING "${rest}" 0 80 head)
+    string(FIND "${head}" " " at REVERSE)
+    if(at LESS 0)
+      string(FIND "${rest}" " " at)
+      if(at LESS 0)
+        break()
+      endif()
     endif()
-  endforeach()
-  string(APPEND wrapped "${line}")
+    string(SUBSTRING "${rest}" 0 ${at} line)
+    string(SUBSTRING "${rest}" ${at} -1 rest)
+    string(REGEX REPLACE " +$" "" line "${line}")
+    string(REGEX REPLACE "^ +" "" rest "${rest}")
+    string(APPEND wrapped "${line}\n")
+    string(LENGTH "${rest}" length)
+  endwhile()
+  string(APPEND wrapped "${rest}")
   set(${out_var} "${wrapped}" PARENT_SCOPE)
 endfunction()

@@ -65,11 +65,19 @@ add_custom_target(debian_changelog ALL DEPENDS ${debian_changelog}.gz)
 
 install(FILES ${PROJECT_BINARY_DIR}/copyright ${debian_changelog}.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT debian EXCLUDE_FROM_ALL)
-# Its README speaks to those who installed the package.
+# Its README speaks to those who install the package.
+gcdlcm_deb_file_name(${PROJECT_VERSION} deb_file)
 gcdlcm_install_package_readme(debian
-  "This folder, `/usr/share/doc/gcdlcm`, holds this file, the licence in
+  ABOUT "This is the Debian package of gcdlcm for ${GCDLCM_DEBIAN_ARCH},
+`${deb_file}`, for Debian 12 and the systems built on it. It installs the
+program `/usr/bin/gcdlcm`, which asks for two integers and writes their
+greatest common divisor and least common multiple, and its manual page."
+  FILES "This folder, `/usr/share/doc/gcdlcm`, holds this file, the licence in
 `copyright` and the package's history in `changelog.gz`."
-  "sudo apt remove gcdlcm" /usr/share/doc/gcdlcm/copyright)
+  INSTALL "sudo apt install ./${deb_file}"
+  VERIFY "dpkg --verify gcdlcm"
+  REMOVE "sudo apt remove gcdlcm"
+  LICENCE /usr/share/doc/gcdlcm/copyright)
 # No fortified function can arise in the program: lintian's reason for the
 # tag, and the override, are in the file.
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
@@ -79,7 +87,7 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/lintian-overrides
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${GCDLCM_DEBIAN_ARCH})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-gcdlcm_deb_file_name(${PROJECT_VERSION} CPACK_DEBIAN_FILE_NAME)
+set(CPACK_DEBIAN_FILE_NAME ${deb_file})
 set(CPACK_DEBIAN_COMPRESSION_TYPE gzip)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

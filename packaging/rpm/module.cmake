@@ -55,17 +55,28 @@ add_custom_target(rpm_changelog ALL DEPENDS ${rpm_changelog})
 set(licence_dir ${CMAKE_INSTALL_DATADIR}/licenses/${PROJECT_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${licence_dir}
         COMPONENT rpm EXCLUDE_FROM_ALL)
-# Its README speaks to those who installed the package.
+# Its README speaks to those who install the package.
+gcdlcm_rpm_file_name(${PROJECT_VERSION} rpm_file)
 gcdlcm_install_package_readme(rpm
-  "This file is in `/usr/share/doc/gcdlcm`, the licence in
+  ABOUT "This is the RPM of gcdlcm for ${GCDLCM_RPM_ARCH}, `${rpm_file}`, for
+the distributions whose C library is glibc 2.34 or later: Fedora 35 and
+later, Red Hat Enterprise Linux 9 and its rebuilds, and openSUSE
+Tumbleweed. It installs the program `/usr/bin/gcdlcm`, which asks for two
+integers and writes their greatest common divisor and least common
+multiple, and its manual page."
+  FILES "This file is in `/usr/share/doc/gcdlcm`, the licence in
 `/usr/share/licenses/gcdlcm`, and `rpm -q --changelog gcdlcm` shows the
 package's history."
-  "sudo dnf remove gcdlcm        # on openSUSE: sudo zypper remove gcdlcm"
-  /usr/share/licenses/gcdlcm/LICENSE)
+  INSTALL "sudo dnf install ./${rpm_file}"
+          "sudo zypper install ./${rpm_file}     # on openSUSE"
+  VERIFY "rpm -V gcdlcm"
+  REMOVE "sudo dnf remove gcdlcm"
+         "sudo zypper remove gcdlcm            # on openSUSE"
+  LICENCE /usr/share/licenses/gcdlcm/LICENSE)
 
 set(CPACK_GENERATOR RPM)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-gcdlcm_rpm_file_name(${PROJECT_VERSION} CPACK_RPM_FILE_NAME)
+set(CPACK_RPM_FILE_NAME ${rpm_file})
 set(CPACK_RPM_PACKAGE_RELEASE ${GCDLCM_RPM_RELEASE})
 set(CPACK_RPM_PACKAGE_ARCHITECTURE ${GCDLCM_RPM_ARCH})
 set(CPACK_RPM_PACKAGE_LICENSE MIT)

@@ -23,17 +23,29 @@ set(gcdlcm_tarball_texts_name
     "gcdlcm ${GCDLCM_VERSION} for Linux on ${GCDLCM_DOWNLOAD_NAME}")
 # It needs no root, and no package manager.
 set(gcdlcm_tarball_texts_shun sudo apt dnf)
+set(gcdlcm_tarball_texts_show GCDLCM_OLDEST_PROCESSOR)
 if(NOT gcdlcm_package_rules)
   return()
 endif()
 
-# What its README says the program runs on.
-if(GCDLCM_OLDEST_PROCESSOR)
+# What its README says the program runs on, and how a release's download is
+# checked.
+if(GCDLCM_RELEASE_DOWNLOAD)
   gcdlcm_wrap("The oldest processor it runs on: ${GCDLCM_OLDEST_PROCESSOR}.
 Every later processor of the family runs it too." GCDLCM_RUNS_ON)
+  set(GCDLCM_TARBALL_CHECK "
+
+
+Checking the download
+---------------------
+
+Keep SHA256SUMS from the same release beside the tarball and run
+
+    sha256sum --check --ignore-missing SHA256SUMS")
 else()
   gcdlcm_wrap("It was built on its own machine, not for a release, and runs on
 the processors that its compiler builds for by default." GCDLCM_RUNS_ON)
+  set(GCDLCM_TARBALL_CHECK "")
 endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.in
                ${PROJECT_BINARY_DIR}/README @ONLY)

@@ -17,6 +17,7 @@ set(gcdlcm_zip_texts_name "gcdlcm ${GCDLCM_VERSION} for Windows"
     "gcdlcm-${GCDLCM_VERSION}-${GCDLCM_DOWNLOAD_NAME}")
 # It needs no root, and no package manager.
 set(gcdlcm_zip_texts_shun sudo apt dnf)
+set(gcdlcm_zip_texts_show GCDLCM_OLDEST_PROCESSOR)
 if(NOT gcdlcm_package_rules)
   return()
 endif()

@@ -14,7 +14,7 @@
 #                            architecture is promised to run on, as qemu
 #                            names its models; every test runs under each
 #   GCDLCM_OLDEST_PROCESSOR  the same promise, in words
-#   GCDLCM_PACKAGES          the package kinds it gets (cmake/packages/)
+#   GCDLCM_PACKAGES          the package kinds it gets (folders of packaging/)
 #   GCDLCM_DOWNLOAD_NAME     optional: its name in a download's file name,
 #                            where that is not the Debian architecture
 #   GCDLCM_SUITE             optional: OFF where the native step runs the

@@ -7,7 +7,7 @@
 # one architecture and states all of its facts, then includes this file:
 #   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
 #   GCDLCM_MINGW_PREFIX      the prefix of Debian's mingw-w64 tools
-#   GCDLCM_PACKAGES          the package kinds it gets (packaging/KIND)
+#   GCDLCM_PACKAGES          the package kinds it gets (folders of packaging/)
 #   GCDLCM_DOWNLOAD_NAME     its name in the ZIP's and the MSI's file names
 #                            and the ZIP's folder
 #   GCDLCM_MSI_ARCH          the MSI's architecture as wixl names it: x64, x86
