@@ -137,6 +137,27 @@ release." GCDLCM_PACKAGE_DOWNLOAD_CHECK)
           COMPONENT ${component} EXCLUDE_FROM_ALL)
 endfunction()
 
+# Writes `output`, the README.txt of a Windows download, with the CR LF
+# line ends that a person on Windows reads: HOLDS, the paragraphs on what
+# the download holds and where it puts it; EDITION, which Windows its
+# program is for; START, how to start the program from there; FOLDER, the
+# folder below C:\ that the examples are typed in, and POWERSHELL_PATH, what
+# PowerShell needs before the program's name in it; MORE, sections of the
+# download's own before the licence. The rest, the dialogue included, is the
+# same for every Windows download.
+function(gcdlcm_configure_windows_readme output)
+  cmake_parse_arguments(PARSE_ARGV 1 readme ""
+                        "HOLDS;EDITION;START;FOLDER;POWERSHELL_PATH;MORE" "")
+  foreach(part HOLDS EDITION START FOLDER POWERSHELL_PATH MORE)
+    # configure_file ends the lines of the template with CR LF, not those
+    # inside a value.
+    string(REPLACE "\n" "\r\n" GCDLCM_WINDOWS_${part} "${readme_${part}}")
+  endforeach()
+  set(GCDLCM_POWERSHELL_PATH "${GCDLCM_WINDOWS_POWERSHELL_PATH}")
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt.in
+                 ${output} @ONLY NEWLINE_STYLE CRLF)
+endfunction()
+
 # Packs the components that follow into an archive of the cpack generator
 # `generator`, `file_name`, whose one folder is named as the file without
 # its extension `extension`. Packed by component, cpack takes each

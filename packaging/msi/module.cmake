@@ -29,24 +29,52 @@ if(NOT gcdlcm_package_rules)
 endif()
 
 # Which program it installs, and where, in its README's words: a line of
-# its own for each Windows that puts it in another folder. configure_file
-# ends the lines of the template with CR LF, not those inside a value.
+# its own for each Windows that puts it in another folder.
 if(GCDLCM_MSI_ARCH STREQUAL "x64")
-  set(GCDLCM_MSI_FOLDER "C:\\Program Files\\gcdlcm")
+  set(folders "C:\\Program Files\\gcdlcm")
   set(edition "the 64-bit program, for 64-bit Windows on an Intel or AMD
 (x64) processor: ${GCDLCM_OLDEST_PROCESSOR} or later.")
 else()
-  set(GCDLCM_MSI_FOLDER "C:\\Program Files (x86)\\gcdlcm    on 64-bit Windows\r
+  set(folders "C:\\Program Files (x86)\\gcdlcm    on 64-bit Windows
     C:\\Program Files\\gcdlcm          on 32-bit Windows")
   set(edition "the 32-bit program: it runs on 32-bit and 64-bit Windows, on
 ${GCDLCM_OLDEST_PROCESSOR} or later.")
 endif()
-gcdlcm_wrap("This is ${edition}" GCDLCM_MSI_EDITION)
-string(REPLACE "\n" "\r\n" GCDLCM_MSI_EDITION "${GCDLCM_MSI_EDITION}")
+gcdlcm_wrap("This is ${edition}" edition)
+set(holds "The installer put gcdlcm.exe, this README.txt and the licence,
+LICENSE.txt, into the folder
+
+    ${folders}
+
+and added that folder to the PATH, so that gcdlcm starts by its name in
+any folder.")
+gcdlcm_wrap("Open a new Command Prompt or PowerShell window (one that was
+already open during the installation does not have the new PATH yet) and
+type" start)
+string(APPEND start "
+
+    gcdlcm")
 gcdlcm_msi_file_name(${PROJECT_VERSION} GCDLCM_MSI_FILE_NAME)
+set(more "Updating and removing it
+------------------------
+
+The installer of a later version replaces this one: it removes this
+version, then installs itself in the same folder.
+
+Settings > Apps > Installed apps (on Windows 10: Apps & features) lists
+gcdlcm with its version and publisher; Uninstall there removes its folder
+with the three files, and takes the folder off the PATH. In a Command
+Prompt or PowerShell window opened as administrator, in the folder that
+holds the installer, this removes it without a question:
+
+    msiexec /x ${GCDLCM_MSI_FILE_NAME} /qn
+
+
+")
 set(readme ${PROJECT_BINARY_DIR}/msi/README.txt)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${readme} @ONLY
-               NEWLINE_STYLE CRLF)
+gcdlcm_configure_windows_readme(${readme}
+  HOLDS "${holds}" EDITION "${edition}" START "${start}"
+  FOLDER "Users\\you" POWERSHELL_PATH "" MORE "${more}")
 install(FILES ${readme} DESTINATION . COMPONENT documents)
 
 # cpack stages the program and the texts, a folder for each component;

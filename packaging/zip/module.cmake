@@ -22,26 +22,42 @@ if(NOT gcdlcm_package_rules)
   return()
 endif()
 
-# The README says which program it is, with the CR LF line ends that a
-# person on Windows reads.
+# The README says what the ZIP holds and which program it is.
+set(folder gcdlcm-${PROJECT_VERSION}-${GCDLCM_DOWNLOAD_NAME})
+gcdlcm_wrap("It needs nothing else installed. The ZIP holds one folder,
+${folder}, with gcdlcm.exe, this README.txt and the licence, LICENSE.txt."
+            holds)
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   gcdlcm_wrap("This is the 64-bit program, for 64-bit Windows on an Intel or
 AMD (x64) processor: ${GCDLCM_OLDEST_PROCESSOR} or later. On 32-bit
 Windows, take the 32-bit download (win32) instead. Settings > System >
 About shows, as \"System type\", which Windows a computer runs."
-              GCDLCM_WINDOWS_EDITION)
+              edition)
 else()
   gcdlcm_wrap("This is the 32-bit program: it runs on 32-bit and 64-bit
 Windows, on ${GCDLCM_OLDEST_PROCESSOR} or later. On 64-bit Windows the
 64-bit download (win64) is the one made for it. Settings > System > About
 shows, as \"System type\", which Windows a computer runs."
-              GCDLCM_WINDOWS_EDITION)
+              edition)
 endif()
-# configure_file ends the lines of the template with CR LF, not those
-# inside a value.
-string(REPLACE "\n" "\r\n" GCDLCM_WINDOWS_EDITION "${GCDLCM_WINDOWS_EDITION}")
-configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in
-               ${PROJECT_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+gcdlcm_wrap("Unpack the ZIP, for example into C:\\, which makes the folder
+C:\\${folder}. The examples below are typed in that folder: change to it
+first, with" start)
+string(APPEND start "
+
+    cd C:\\${folder}
+
+In a Command Prompt, type
+
+    gcdlcm
+
+In PowerShell (the shell that Windows Terminal opens), a program in the
+current folder is started with .\\ before its name:
+
+    .\\gcdlcm")
+gcdlcm_configure_windows_readme(${PROJECT_BINARY_DIR}/README.txt
+  HOLDS "${holds}" EDITION "${edition}" START "${start}"
+  FOLDER "${folder}" POWERSHELL_PATH ".\\" MORE "")
 install(FILES ${PROJECT_BINARY_DIR}/README.txt DESTINATION .
         COMPONENT documents)
 
