@@ -1,0 +1,338 @@
+// SPDX-FileCopyrightText: 2026 the gcdlcm developers
+// SPDX-License-Identifier: MIT
+
+// Types each session of the table below into the web page in headless
+// Chromium, and compares the terminal's lines, trailing spaces included, at
+// every point where the program waits and when it ends, and its exit status,
+// with what the native program writes given the same bytes through a pipe,
+// stopped at the same points (where it waits in its read). The page is
+// served by a plain static server on 127.0.0.1 that sends no special
+// headers, so its service worker must isolate it. A page that cannot run
+// (opened as a file, or without its service worker) must say so.
+//   node browser-test.js SITE NATIVE SCREENSHOT [BROWSER]
+// SITE is the unpacked site's folder, NATIVE the native gcdlcm, SCREENSHOT
+// the PNG written of the README's session, BROWSER Chromium's path (by
+// default chromium on PATH).
+'use strict';
+
+const { chromium } = require('playwright-core');
+const childProcess = require('child_process');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+
+const [site, native, screenshot, browserPath] = process.argv.slice(2);
+if (!screenshot) {
+  console.error('usage: node browser-test.js SITE NATIVE SCREENSHOT [BROWSER]');
+  process.exit(2);
+}
+
+// An entry: the keys typed (or text pasted, then keys), and the bytes the
+// terminal then hands over; '' is the end of the input. Ctrl-C hands over
+// nothing: it ends the program.
+const line = (text) => ({ keys: [...text, 'Enter'], bytes: text + '\n' });
+const endOfInput = { keys: ['Control+KeyD'], bytes: '' };
+const interrupt = { keys: ['Control+KeyC'], interrupt: true };
+const sessions = [
+  { name: 'the README\'s session', entries: [line('12'), line('18'), line('q')] },
+  { name: 'hexadecimal and octal on one line', entries: [line('0x1E 014'), line('q')] },
+  { name: 'a negative and zero', entries: [line('-4'), line('0'), line('q')] },
+  { name: 'a is not a number', entries: [line('x')] },
+  { name: 'b is not a number', entries: [line('12'), line('0x')] },
+  { name: 'a is out of range', entries: [line('2147483648')] },
+  { name: 'b is out of range', entries: [line('1'), line('-2147483649')] },
+  { name: 'Ctrl-D before a', entries: [endOfInput] },
+  { name: 'Ctrl-D before b, after a blank line', entries: [line('12'), line(''), endOfInput] },
+  { name: 'the closing pause through blank lines', entries: [line('12'), line('18'), line(''), line('  '), line('q')] },
+  { name: 'Ctrl-D ending the closing pause', entries: [line('12'), line('18'), endOfInput] },
+  {
+    name: 'Backspace',
+    entries: [
+      { keys: ['1', '3', 'Backspace', '2', 'Enter'], bytes: '12\n' },
+      { keys: ['1', '8', '9', 'Backspace', 'Enter'], bytes: '18\n' },
+      line('q'),
+    ],
+  },
+  {
+    name: 'Ctrl-U',
+    entries: [
+      { keys: ['9', '9', 'Control+KeyU', '1', '2', 'Enter'], bytes: '12\n' },
+      line('18'), line('q'),
+    ],
+  },
+  { name: 'a paste of 12 18', entries: [{ paste: '12 18', keys: ['Enter'], bytes: '12 18\n' }, line('q')] },
+  { name: 'a paste of two lines', entries: [{ paste: '12\n18\n', keys: [], bytes: '12\n18\n' }, line('q')] },
+  { name: 'Ctrl-C at b', entries: [line('12'), interrupt] },
+];
+const screenshotSession = 0;
+
+// What the terminal shows of an entry as it is typed.
+function echo(entry) {
+  return entry.interrupt ? '^C' : entry.bytes;
+}
+
+// A static server of `root` on 127.0.0.1, on a free port: a file's bytes
+// and its type, no other header.
+function serve(root) {
+  const types = {
+    '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+    '.wasm': 'application/wasm', '.png': 'image/png', '.txt': 'text/plain',
+  };
+  const server = http.createServer((request, response) => {
+    let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+    if (name.endsWith('/')) {
+      name += 'index.html';
+    }
+    const file = path.join(root, path.normalize(name));
+    fs.readFile(file, (error, bytes) => {
+      if (error || !file.startsWith(root + path.sep)) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      }).end(bytes);
+    });
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => resolve(server));
+  });
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Runs the native program on the session's entries through node's pipe, its
+// output and error both into one file, in the order written. Before each
+// entry it waits until the program waits in its read of the pipe, or ends.
+// Returns what it wrote before each entry and after the last, and its exit
+// status as a shell gives it.
+async function runNative(entries) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gcdlcm-native-'));
+  const file = path.join(dir, 'screen');
+  const fd = fs.openSync(file, 'w+');
+  const child = childProcess.spawn(native, [], { stdio: ['pipe', fd, fd] });
+  fs.closeSync(fd);
+  let status = null;
+  const exited = new Promise((resolve) => child.on('exit', (code, signal) => {
+    status = code !== null ? code : 128 + os.constants.signals[signal];
+    resolve();
+  }));
+  let seen = 0;
+  const written = () => {
+    const bytes = fs.readFileSync(file);
+    const part = bytes.subarray(seen).toString();
+    seen = bytes.length;
+    return part;
+  };
+  const waiting = () => {
+    try {
+      // A read of node's pipe, which is a socket.
+      return /pipe_read|unix_stream_read/.test(fs.readFileSync(`/proc/${child.pid}/wchan`, 'utf8'));
+    } catch (e) {
+      return false;  // gone
+    }
+  };
+  const outputs = [];
+  for (const entry of entries) {
+    const limit = Date.now() + 10000;
+    while (status === null && !waiting()) {
+      if (Date.now() > limit) {
+        child.kill();
+        throw new Error(`the native program neither waits nor ends: ${native}`);
+      }
+      await sleep(2);
+    }
+    if (status !== null) {
+      break;
+    }
+    outputs.push(written());
+    if (entry.interrupt) {
+      child.kill('SIGINT');
+    } else if (entry.bytes === '') {
+      child.stdin.end();
+    } else {
+      child.stdin.write(entry.bytes);
+    }
+  }
+  child.stdin.destroy();
+  await exited;
+  outputs.push(written());
+  fs.rmSync(dir, { recursive: true });
+  return { outputs, status };
+}
+
+// The terminal's lines, from the first to the cursor's: each row's
+// characters up to the last cell written (a space written is kept, a cell
+// never written is not), a row that continues the one above joined to it.
+function screenLines(page) {
+  return page.evaluate(() => {
+    const buffer = term.buffer.active;
+    const lines = [];
+    const last = buffer.baseY + buffer.cursorY;
+    for (let y = 0; y <= last; y++) {
+      const row = buffer.getLine(y);
+      let text = '';
+      let end = 0;
+      for (let x = 0; x < term.cols; x++) {
+        const chars = row.getCell(x).getChars();
+        text += chars || ' ';
+        if (chars) {
+          end = text.length;
+        }
+      }
+      if (row.isWrapped && lines.length > 0) {
+        lines[lines.length - 1] = lines[lines.length - 1].padEnd(term.cols) + text.slice(0, end);
+      } else {
+        lines.push(text.slice(0, end));
+      }
+    }
+    return lines;
+  });
+}
+
+// Waits until the page's program waits for a read after the `waits` it has
+// made, or ends; returns the state.
+async function nextState(page, waits) {
+  await page.waitForFunction((before) => {
+    const screen = document.getElementById('terminal');
+    return screen.dataset.state === 'ended' ||
+      (screen.dataset.state === 'waiting' && Number(screen.dataset.waits) > before);
+  }, waits, { timeout: 10000 });
+  return page.$eval('#terminal', (e) => ({
+    state: e.dataset.state, waits: Number(e.dataset.waits), status: e.dataset.status,
+  }));
+}
+
+async function type(page, entry) {
+  if (entry.paste !== undefined) {
+    await page.evaluate((text) => {
+      const data = new DataTransfer();
+      data.setData('text/plain', text);
+      document.querySelector('.xterm-helper-textarea').dispatchEvent(
+        new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+    }, entry.paste);
+  }
+  for (const key of entry.keys) {
+    await page.keyboard.press(key);
+  }
+}
+
+const failures = [];
+function expectSame(what, actual, expected) {
+  const a = JSON.stringify(actual, null, 1);
+  const b = JSON.stringify(expected, null, 1);
+  if (a !== b) {
+    failures.push(`${what}:\n  shown:    ${JSON.stringify(actual)}\n  expected: ${JSON.stringify(expected)}`);
+    return false;
+  }
+  return true;
+}
+
+// Types one session into the page, whose program has just started.
+async function runSession(page, session) {
+  const expected = await runNative(session.entries);
+  let text = '';
+  let waits = 0;
+  let state = null;
+  for (let i = 0; i < session.entries.length; i++) {
+    state = await nextState(page, waits);
+    waits = state.waits;
+    text += expected.outputs[i];
+    if (!expectSame(`${session.name}: the state before entry ${i + 1}`, state.state, 'waiting') ||
+        !expectSame(`${session.name}: the screen before entry ${i + 1}`, await screenLines(page), text.split('\n'))) {
+      return false;
+    }
+    await type(page, session.entries[i]);
+    text += echo(session.entries[i]);
+  }
+  state = await nextState(page, waits);
+  text += expected.outputs[session.entries.length];
+  return expectSame(`${session.name}: the state at the end`, state.state, 'ended') &&
+    expectSame(`${session.name}: the screen at the end`, await screenLines(page), text.split('\n')) &&
+    expectSame(`${session.name}: the exit status`, state.status, String(expected.status));
+}
+
+// A page that cannot run must say so, and not wait.
+async function expectCannotRun(context, url, why) {
+  const page = await context.newPage();
+  try {
+    await page.goto(url);
+    await page.waitForFunction(() => document.getElementById('terminal').dataset.state !== 'starting',
+      null, { timeout: 15000 });
+    const said = await page.$eval('#status', (e) => e.textContent);
+    const state = await page.$eval('#terminal', (e) => e.dataset.state);
+    if (expectSame(`${why}: the page's state`, state, 'cannot-run') &&
+        !said.startsWith('gcdlcm cannot run here: ')) {
+      failures.push(`${why}: the page says "${said}"`);
+    }
+    return said;
+  } catch (e) {
+    failures.push(`${why}: the page said nothing: ${e.message}`);
+    return '';
+  } finally {
+    await page.close();
+  }
+}
+
+async function main() {
+  const root = fs.realpathSync(site);
+  const server = await serve(root);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({
+    executablePath: browserPath || 'chromium',
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+  const results = [];
+  try {
+    const context = await browser.newContext({ viewport: { width: 860, height: 720 } });
+    const page = await context.newPage();
+    page.on('pageerror', (e) => failures.push(`the page threw: ${e.message}`));
+    await page.goto(url);
+    for (let i = 0; i < sessions.length; i++) {
+      if (i > 0) {
+        await page.click('#again');
+      }
+      const passed = await runSession(page, sessions[i]);
+      results.push([sessions[i].name, passed]);
+      if (i === screenshotSession) {
+        await page.screenshot({ path: screenshot });
+      }
+      if (!passed) {
+        await page.reload();  // the next session starts afresh
+      }
+    }
+    const isolatedBy = await page.evaluate(() => navigator.serviceWorker.controller !== null);
+    expectSame('the page is isolated by its service worker', isolatedBy, true);
+    await context.close();
+
+    for (const [why, options, address] of [
+      ['without its service worker', { serviceWorkers: 'block' }, url],
+      ['opened as a file', {}, 'file://' + path.join(root, 'index.html')],
+    ]) {
+      const other = await browser.newContext(options);
+      const before = failures.length;
+      const said = await expectCannotRun(other, address, why);
+      results.push([`${why}, it says: ${said}`, failures.length === before]);
+      await other.close();
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  for (const [name, passed] of results) {
+    console.log(`${passed ? 'passed' : 'FAILED'}: ${name}`);
+  }
+  for (const failure of failures) {
+    console.error(failure);
+  }
+  const failed = results.filter(([, passed]) => !passed).length;
+  console.log(`${results.length - failed} passed, ${failed} failed`);
+  process.exitCode = failed === 0 && failures.length === 0 ? 0 : 1;
+}
+
+main().catch((e) => {
+  console.error(e);
+  process.exitCode = 1;
+});
