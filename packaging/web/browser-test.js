@@ -275,17 +275,33 @@ async function expectCannotRun(context, url, why) {
   }
 }
 
+// The full path of the command `name` on PATH.
+function onPath(name) {
+  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
+    const file = path.join(dir || '.', name);
+    try {
+      fs.accessSync(file, fs.constants.X_OK);
+      return file;
+    } catch (e) {
+      // not in this folder
+    }
+  }
+  throw new Error(`no ${name} on PATH`);
+}
+
 async function main() {
   const root = fs.realpathSync(site);
+  const executablePath = browserPath || onPath('chromium');
   const server = await serve(root);
   const url = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: browserPath || 'chromium',
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-  });
   const results = [];
+  let browser = null;
   try {
+    browser = await chromium.launch({
+      executablePath,
+      args: ['--disable-gpu', '--disable-quic', '--no-first-run',
+        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+    });
     const context = await browser.newContext({ viewport: { width: 860, height: 720 } });
     const page = await context.newPage();
     page.on('pageerror', (e) => failures.push(`the page threw: ${e.message}`));
@@ -318,7 +334,9 @@ async function main() {
       await other.close();
     }
   } finally {
-    await browser.close();
+    if (browser) {
+      await browser.close();
+    }
     server.close();
   }
   for (const [name, passed] of results) {
