@@ -303,20 +303,42 @@ async function main() {
         '--disable-background-networking', '--disable-component-update', '--disable-sync'],
     });
     const context = await browser.newContext({ viewport: { width: 860, height: 720 } });
-    const page = await context.newPage();
-    page.on('pageerror', (e) => failures.push(`the page threw: ${e.message}`));
-    await page.goto(url);
+    const open = async () => {
+      const opened = await context.newPage();
+      opened.on('pageerror', (e) => failures.push(`the page threw: ${e.message}`));
+      await opened.goto(url);
+      return opened;
+    };
+    let page = await open();
+    let fresh = true;  // the program has just started, on a new page
     for (let i = 0; i < sessions.length; i++) {
-      if (i > 0) {
+      if (!fresh) {
         await page.click('#again');
       }
-      const passed = await runSession(page, sessions[i]);
+      let passed = false;
+      let timer = null;
+      try {
+        // A page that hangs answers no key: its session fails.
+        passed = await Promise.race([
+          runSession(page, sessions[i]),
+          new Promise((resolve, reject) => {
+            timer = setTimeout(() => reject(new Error('the page hangs')), 30000);
+          }),
+        ]);
+      } catch (e) {
+        failures.push(`${sessions[i].name}: ${e.message.split('\n')[0]}`);
+      } finally {
+        clearTimeout(timer);
+      }
       results.push([sessions[i].name, passed]);
       if (i === screenshotSession) {
-        await page.screenshot({ path: screenshot });
+        await page.screenshot({ path: screenshot, timeout: 10000 })
+          .catch((e) => failures.push(`the screenshot: ${e.message}`));
       }
-      if (!passed) {
-        await page.reload();  // the next session starts afresh
+      fresh = !passed;
+      if (!passed) {  // the next session starts afresh
+        await page.close({ runBeforeUnload: false });
+        page = await open();
       }
     }
     const isolatedBy = await page.evaluate(() => navigator.serviceWorker.controller !== null);
