@@ -1,30 +1,33 @@
 // SPDX-FileCopyrightText: 2026 the gcdlcm developers
 // SPDX-License-Identifier: MIT
 
-// Types each session of the table below into the web page in headless
-// Chromium, and compares the terminal's lines, trailing spaces included, at
-// every point where the program waits and when it ends, and its exit status,
-// with what the native program writes given the same bytes through a pipe,
-// stopped at the same points (where it waits in its read). The page is
-// served by a plain static server on 127.0.0.1 that sends no special
-// headers, so its service worker must isolate it. A page that cannot run
-// (opened as a file, or without its service worker) must say so.
-//   node browser-test.js SITE NATIVE SCREENSHOT [BROWSER]
+// Types each session of the table below into the web page, in headless
+// Chromium (driven by playwright-core) and headless Firefox (by
+// puppeteer-core, through WebDriver BiDi), and compares the terminal's
+// lines, trailing spaces included, at every point where the program waits
+// and when it ends, and its exit status, with what the native program
+// writes given the same bytes, stopped at the same points (where it waits
+// in its read). The page is served by a plain static server on 127.0.0.1
+// that sends no special headers, so its service worker must isolate it. A
+// page that cannot run (opened as a file, or without its service worker)
+// must say so.
+//   node browser-test.js SITE NATIVE SCREENSHOT
 // SITE is the unpacked site's folder, NATIVE the native gcdlcm, SCREENSHOT
-// the PNG written of the README's session, BROWSER Chromium's path (by
-// default chromium on PATH).
+// the PNG written of the README's session in Chromium. The browsers are
+// chromium and firefox-esr on PATH.
 'use strict';
 
 const { chromium } = require('playwright-core');
+const puppeteer = require('puppeteer-core');
 const childProcess = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
 
-const [site, native, screenshot, browserPath] = process.argv.slice(2);
+const [site, native, screenshot] = process.argv.slice(2);
 if (!screenshot) {
-  console.error('usage: node browser-test.js SITE NATIVE SCREENSHOT [BROWSER]');
+  console.error('usage: node browser-test.js SITE NATIVE SCREENSHOT');
   process.exit(2);
 }
 
@@ -162,104 +165,154 @@ async function runNative(entries) {
   return { outputs, status };
 }
 
-// The terminal's lines, from the first to the cursor's: each row's
-// characters up to the last cell written (a space written is kept, a cell
-// never written is not), a row that continues the one above joined to it.
+// The terminal's lines, from the first to the cursor's: each row up to its
+// last cell written (a space written is kept, a cell never written is
+// not), a row that continues the one above joined to it.
 function screenLines(page) {
   return page.evaluate(() => {
     const buffer = term.buffer.active;
     const lines = [];
-    const last = buffer.baseY + buffer.cursorY;
-    for (let y = 0; y <= last; y++) {
+    for (let y = 0; y <= buffer.baseY + buffer.cursorY; y++) {
       const row = buffer.getLine(y);
-      let text = '';
-      let end = 0;
-      for (let x = 0; x < term.cols; x++) {
-        const chars = row.getCell(x).getChars();
-        text += chars || ' ';
-        if (chars) {
-          end = text.length;
-        }
-      }
       if (row.isWrapped && lines.length > 0) {
-        lines[lines.length - 1] = lines[lines.length - 1].padEnd(term.cols) + text.slice(0, end);
+        lines[lines.length - 1] += row.translateToString(true);
       } else {
-        lines.push(text.slice(0, end));
+        lines.push(row.translateToString(true));
       }
     }
     return lines;
   });
 }
 
+// What the two drivers do differently.
+const drivers = {
+  chromium: {
+    async launch() {
+      return chromium.launch({
+        executablePath: onPath('chromium'),
+        args: ['--disable-gpu', '--disable-quic', '--no-first-run',
+          '--disable-background-networking', '--disable-component-update',
+          '--disable-sync'],
+      });
+    },
+    async newPage(browser, options) {
+      const context = await browser.newContext({
+        viewport: { width: 860, height: 720 }, ...options,
+      });
+      return context.newPage();
+    },
+    waitFor(page, test, argument, timeout) {
+      return page.waitForFunction(test, argument, { timeout });
+    },
+    async press(page, key) {
+      await page.keyboard.press(key);
+    },
+    async close(page) {
+      await page.context().close();
+    },
+  },
+  firefox: {
+    async launch() {
+      return puppeteer.launch({
+        browser: 'firefox', executablePath: onPath('firefox-esr'),
+        headless: true,
+      });
+    },
+    async newPage(browser) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      await page.setViewport({ width: 860, height: 720 });
+      return page;
+    },
+    waitFor(page, test, argument, timeout) {
+      return page.waitForFunction(test, { timeout }, argument);
+    },
+    async press(page, key) {
+      const [modifier, code] = key.includes('+') ? key.split('+') : [null, key];
+      if (modifier) {
+        await page.keyboard.down(modifier);
+      }
+      await page.keyboard.press(code);
+      if (modifier) {
+        await page.keyboard.up(modifier);
+      }
+    },
+    async close(page) {
+      await page.browserContext().close();
+    },
+  },
+};
+
 // Waits until the page's program waits for a read after the `waits` it has
 // made, or ends; returns the state.
-async function nextState(page, waits) {
-  await page.waitForFunction((before) => {
+async function nextState(driver, page, waits) {
+  await driver.waitFor(page, (before) => {
     const screen = document.getElementById('terminal');
     return screen.dataset.state === 'ended' ||
       (screen.dataset.state === 'waiting' && Number(screen.dataset.waits) > before);
-  }, waits, { timeout: 10000 });
+  }, waits, 10000);
   return page.$eval('#terminal', (e) => ({
     state: e.dataset.state, waits: Number(e.dataset.waits), status: e.dataset.status,
   }));
 }
 
-async function type(page, entry) {
+async function type(driver, page, entry) {
   if (entry.paste !== undefined) {
     await page.evaluate((text) => {
       const data = new DataTransfer();
       data.setData('text/plain', text);
-      document.querySelector('.xterm-helper-textarea').dispatchEvent(
-        new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true }));
+      const paste = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
+      if (!paste.clipboardData || paste.clipboardData.getData('text/plain') !== text) {
+        // Firefox gives a made event data of its own
+        Object.defineProperty(paste, 'clipboardData', { value: data });
+      }
+      document.querySelector('.xterm-helper-textarea').dispatchEvent(paste);
     }, entry.paste);
   }
   for (const key of entry.keys) {
-    await page.keyboard.press(key);
+    await driver.press(page, key);
   }
 }
 
 const failures = [];
 function expectSame(what, actual, expected) {
-  const a = JSON.stringify(actual, null, 1);
-  const b = JSON.stringify(expected, null, 1);
-  if (a !== b) {
+  if (JSON.stringify(actual) !== JSON.stringify(expected)) {
     failures.push(`${what}:\n  shown:    ${JSON.stringify(actual)}\n  expected: ${JSON.stringify(expected)}`);
     return false;
   }
   return true;
 }
 
-// Types one session into the page, whose program has just started.
-async function runSession(page, session) {
-  const expected = await runNative(session.entries);
+// Types one session into the page, whose program has just started, and
+// compares it with the native program's run `expected`.
+async function runSession(driver, page, session, expected, name) {
   let text = '';
   let waits = 0;
   let state = null;
   for (let i = 0; i < session.entries.length; i++) {
-    state = await nextState(page, waits);
+    state = await nextState(driver, page, waits);
     waits = state.waits;
     text += expected.outputs[i];
-    if (!expectSame(`${session.name}: the state before entry ${i + 1}`, state.state, 'waiting') ||
-        !expectSame(`${session.name}: the screen before entry ${i + 1}`, await screenLines(page), text.split('\n'))) {
+    if (!expectSame(`${name}: the state before entry ${i + 1}`, state.state, 'waiting') ||
+        !expectSame(`${name}: the screen before entry ${i + 1}`, await screenLines(page), text.split('\n'))) {
       return false;
     }
-    await type(page, session.entries[i]);
+    await type(driver, page, session.entries[i]);
     text += echo(session.entries[i]);
   }
-  state = await nextState(page, waits);
+  state = await nextState(driver, page, waits);
   text += expected.outputs[session.entries.length];
-  return expectSame(`${session.name}: the state at the end`, state.state, 'ended') &&
-    expectSame(`${session.name}: the screen at the end`, await screenLines(page), text.split('\n')) &&
-    expectSame(`${session.name}: the exit status`, state.status, String(expected.status));
+  return expectSame(`${name}: the state at the end`, state.state, 'ended') &&
+    expectSame(`${name}: the screen at the end`, await screenLines(page), text.split('\n')) &&
+    expectSame(`${name}: the exit status`, state.status, String(expected.status));
 }
 
-// A page that cannot run must say so, and not wait.
-async function expectCannotRun(context, url, why) {
-  const page = await context.newPage();
+// A page that cannot run must say so, and not wait. Returns what it says.
+async function expectCannotRun(driver, page, url, why) {
   try {
     await page.goto(url);
-    await page.waitForFunction(() => document.getElementById('terminal').dataset.state !== 'starting',
-      null, { timeout: 15000 });
+    await driver.waitFor(page, () => document.getElementById('terminal').dataset.state !== 'starting',
+      null, 15000);
     const said = await page.$eval('#status', (e) => e.textContent);
     const state = await page.$eval('#terminal', (e) => e.dataset.state);
     if (expectSame(`${why}: the page's state`, state, 'cannot-run') &&
@@ -268,10 +321,8 @@ async function expectCannotRun(context, url, why) {
     }
     return said;
   } catch (e) {
-    failures.push(`${why}: the page said nothing: ${e.message}`);
+    failures.push(`${why}: the page said nothing: ${e.message.split('\n')[0]}`);
     return '';
-  } finally {
-    await page.close();
   }
 }
 
@@ -289,29 +340,23 @@ function onPath(name) {
   throw new Error(`no ${name} on PATH`);
 }
 
-async function main() {
-  const root = fs.realpathSync(site);
-  const executablePath = browserPath || onPath('chromium');
-  const server = await serve(root);
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const results = [];
-  let browser = null;
+// Runs every session in the browser `name`, one after another in one page,
+// each started with the page's button to run the program again. A session
+// that fails is followed by a new page.
+async function inBrowser(name, url, root, expectations, results) {
+  const driver = drivers[name];
+  const browser = await driver.launch();
+  const open = async (options) => {
+    const opened = await driver.newPage(browser, options);
+    opened.on('pageerror', (e) => failures.push(`${name}: the page threw: ${e.message}`));
+    return opened;
+  };
   try {
-    browser = await chromium.launch({
-      executablePath,
-      args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-        '--disable-background-networking', '--disable-component-update', '--disable-sync'],
-    });
-    const context = await browser.newContext({ viewport: { width: 860, height: 720 } });
-    const open = async () => {
-      const opened = await context.newPage();
-      opened.on('pageerror', (e) => failures.push(`the page threw: ${e.message}`));
-      await opened.goto(url);
-      return opened;
-    };
     let page = await open();
+    await page.goto(url);
     let fresh = true;  // the program has just started, on a new page
     for (let i = 0; i < sessions.length; i++) {
+      const title = `${name}: ${sessions[i].name}`;
       if (!fresh) {
         await page.click('#again');
       }
@@ -320,45 +365,71 @@ async function main() {
       try {
         // A page that hangs answers no key: its session fails.
         passed = await Promise.race([
-          runSession(page, sessions[i]),
+          runSession(driver, page, sessions[i], expectations[i], title),
           new Promise((resolve, reject) => {
             timer = setTimeout(() => reject(new Error('the page hangs')), 30000);
           }),
         ]);
       } catch (e) {
-        failures.push(`${sessions[i].name}: ${e.message.split('\n')[0]}`);
+        failures.push(`${title}: ${e.message.split('\n')[0]}`);
       } finally {
         clearTimeout(timer);
       }
-      results.push([sessions[i].name, passed]);
-      if (i === screenshotSession) {
-        await page.screenshot({ path: screenshot, timeout: 10000 })
+      results.push([title, passed]);
+      if (name === 'chromium' && i === screenshotSession) {
+        await page.screenshot({ path: screenshot })
           .catch((e) => failures.push(`the screenshot: ${e.message}`));
       }
       fresh = !passed;
-      if (!passed) {  // the next session starts afresh
-        await page.close({ runBeforeUnload: false });
+      if (!passed) {
+        await driver.close(page);
         page = await open();
+        await page.goto(url);
       }
     }
-    const isolatedBy = await page.evaluate(() => navigator.serviceWorker.controller !== null);
-    expectSame('the page is isolated by its service worker', isolatedBy, true);
-    await context.close();
+    const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null &&
+      self.crossOriginIsolated);
+    results.push([`${name}: the page is isolated by its service worker`,
+      expectSame(`${name}: the page is isolated by its service worker`, controlled, true)]);
+    await driver.close(page);
 
-    for (const [why, options, address] of [
-      ['without its service worker', { serviceWorkers: 'block' }, url],
-      ['opened as a file', {}, 'file://' + path.join(root, 'index.html')],
-    ]) {
-      const other = await browser.newContext(options);
+    const cannotRun = [['opened as a file', {}, 'file://' + path.join(root, 'index.html')]];
+    if (name === 'chromium') {  // Playwright's contexts can block service workers
+      cannotRun.push(['without its service worker', { serviceWorkers: 'block' }, url]);
+    }
+    for (const [why, options, address] of cannotRun) {
+      const other = await open(options);
       const before = failures.length;
-      const said = await expectCannotRun(other, address, why);
-      results.push([`${why}, it says: ${said}`, failures.length === before]);
-      await other.close();
+      const said = await expectCannotRun(driver, other, address, `${name}: ${why}`);
+      results.push([`${name}: ${why}, it says: ${said}`, failures.length === before]);
+      await driver.close(other);
     }
   } finally {
-    if (browser) {
-      await browser.close();
+    await browser.close();
+  }
+}
+
+async function main() {
+  const root = fs.realpathSync(site);
+  const expectations = [];
+  for (const session of sessions) {
+    expectations.push(await runNative(session.entries));
+  }
+  const server = await serve(root);
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const results = [];
+  try {
+    for (const name of Object.keys(drivers)) {
+      const started = Date.now();
+      try {
+        await inBrowser(name, url, root, expectations, results);
+      } catch (e) {
+        failures.push(`${name}: ${e.message.split('\n')[0]}`);
+        results.push([`${name} ran`, false]);
+      }
+      console.log(`${name}: ${Date.now() - started} ms`);
     }
+  } finally {
     server.close();
   }
   for (const [name, passed] of results) {

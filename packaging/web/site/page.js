@@ -70,9 +70,16 @@ async function isolated() {
   }
   say('Preparing the page…');
   try {
-    await navigator.serviceWorker.register('service-worker.js');
+    const started = navigator.serviceWorker.register('service-worker.js')
+      .then((registration) => {
+        if (!registration.installing && !registration.waiting &&
+            !registration.active) {
+          throw new Error('the browser gave it no worker');
+        }
+        return navigator.serviceWorker.ready;
+      });
     await Promise.race([
-      navigator.serviceWorker.ready,
+      started,
       new Promise((resolve, reject) => setTimeout(
         () => reject(new Error('it did not start within 10 s')), 10000)),
     ]);
