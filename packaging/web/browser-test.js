@@ -197,7 +197,7 @@ const drivers = {
     },
     async newPage(browser, options) {
       const context = await browser.newContext({
-        viewport: { width: 860, height: 720 }, ...options,
+        viewport: { width: 860, height: 600 }, ...options,
       });
       return context.newPage();
     },
@@ -221,7 +221,7 @@ const drivers = {
     async newPage(browser) {
       const context = await browser.createBrowserContext();
       const page = await context.newPage();
-      await page.setViewport({ width: 860, height: 720 });
+      await page.setViewport({ width: 860, height: 600 });
       return page;
     },
     waitFor(page, test, argument, timeout) {

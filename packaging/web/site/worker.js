@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 the gcdlcm developers
 // SPDX-License-Identifier: MIT
 
-// Runs gcdlcm.wasm for the page, with the WASI calls it imports: standard
+// Runs gcdlcm.wasm for the page, with the WASI calls it imports (and no
+// other: an import more stops it at once, as a link error): standard
 // output and standard error go to the page as they are written, and a read
 // of standard input waits, on the memory shared with the page, until the
 // page hands a line over. Standard input, output and error are a terminal;
@@ -11,7 +12,6 @@
 const success = 0;
 const badDescriptor = 8;     // EBADF
 const notSupported = 58;     // ENOTSUP
-const notSeekable = 70;      // ESPIPE
 const characterDevice = 2;   // the file type of a terminal
 const rightsReadWrite = (1n << 1n) | (1n << 6n);  // fd_read, fd_write
 
@@ -91,14 +91,6 @@ const wasi = {
     view.setBigUint64(stat + 8, rightsReadWrite, true);
     view.setBigUint64(stat + 16, 0n, true);
     return success;
-  },
-
-  fd_seek(fd) {
-    return fd > 2 ? badDescriptor : notSeekable;
-  },
-
-  fd_close(fd) {
-    return fd > 2 ? badDescriptor : success;
   },
 
   // Only a descriptor that is not ready is waited for, and a terminal's
