@@ -72,8 +72,8 @@ async function isolated() {
   try {
     const started = navigator.serviceWorker.register('service-worker.js')
       .then((registration) => {
-        if (!registration.installing && !registration.waiting &&
-            !registration.active) {
+        if (!registration || (!registration.installing &&
+            !registration.waiting && !registration.active)) {
           throw new Error('the browser gave it no worker');
         }
         return navigator.serviceWorker.ready;
@@ -202,6 +202,9 @@ function ended(status, text) {
 
 function heard(message) {
   const data = message.data;
+  if (message.target !== program) {
+    return;  // from a run that Ctrl-C ended
+  }
   if (data.output) {
     write(data.output);
   } else if (data.read !== undefined) {
