@@ -238,7 +238,9 @@ function run() {
   program = new Worker('worker.js');
   program.onmessage = heard;
   program.onerror = (e) => {
-    ended(-1, 'gcdlcm could not run: ' + e.message);
+    if (e.target === program) {
+      ended(-1, 'gcdlcm could not run: ' + e.message);
+    }
   };
   program.postMessage({ module: compiled, shared });
   term.focus();
