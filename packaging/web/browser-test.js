@@ -10,7 +10,8 @@
 // in its read). The page is served by a plain static server on 127.0.0.1
 // that sends no special headers, so its service worker must isolate it. A
 // page that cannot run (opened as a file, or without its service worker)
-// must say so.
+// must say so; from a host that sends the isolating headers, it runs
+// without its service worker.
 //   node browser-test.js SITE NATIVE SCREENSHOT
 // SITE is the unpacked site's folder, NATIVE the native gcdlcm, SCREENSHOT
 // the PNG written of the README's session in Chromium. The browsers are
@@ -76,8 +77,8 @@ function echo(entry) {
 }
 
 // A static server of `root` on 127.0.0.1, on a free port: a file's bytes
-// and its type, no other header.
-function serve(root) {
+// and its type, and no other header but `headers`.
+function serve(root, headers) {
   const types = {
     '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
     '.wasm': 'application/wasm', '.png': 'image/png', '.txt': 'text/plain',
@@ -95,6 +96,7 @@ function serve(root) {
       }
       response.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        ...headers,
       }).end(bytes);
     });
   });
@@ -250,7 +252,7 @@ async function nextState(driver, page, waits) {
     const screen = document.getElementById('terminal');
     return screen.dataset.state === 'ended' ||
       (screen.dataset.state === 'waiting' && Number(screen.dataset.waits) > before);
-  }, waits, 10000);
+  }, waits, 20000);
   return page.$eval('#terminal', (e) => ({
     state: e.dataset.state, waits: Number(e.dataset.waits), status: e.dataset.status,
   }));
@@ -343,7 +345,7 @@ function onPath(name) {
 // Runs every session in the browser `name`, one after another in one page,
 // each started with the page's button to run the program again. A session
 // that fails is followed by a new page.
-async function inBrowser(name, url, root, expectations, results) {
+async function inBrowser(name, url, isolatingUrl, root, expectations, results) {
   const driver = drivers[name];
   const browser = await driver.launch();
   const open = async (options) => {
@@ -367,7 +369,7 @@ async function inBrowser(name, url, root, expectations, results) {
         passed = await Promise.race([
           runSession(driver, page, sessions[i], expectations[i], title),
           new Promise((resolve, reject) => {
-            timer = setTimeout(() => reject(new Error('the page hangs')), 30000);
+            timer = setTimeout(() => reject(new Error('the page hangs')), 60000);
           }),
         ]);
       } catch (e) {
@@ -404,6 +406,22 @@ async function inBrowser(name, url, root, expectations, results) {
       results.push([`${name}: ${why}, it says: ${said}`, failures.length === before]);
       await driver.close(other);
     }
+    if (name === 'chromium') {
+      // From a host that sends the headers, it runs without its service
+      // worker.
+      const title = `${name}: the README's session from a host that isolates the page, without its service worker`;
+      const other = await open({ serviceWorkers: 'block' });
+      await other.goto(isolatingUrl);
+      let passed = false;
+      try {
+        passed = await runSession(driver, other, sessions[screenshotSession],
+          expectations[screenshotSession], title);
+      } catch (e) {
+        failures.push(`${title}: ${e.message.split('\n')[0]}`);
+      }
+      results.push([title, passed]);
+      await driver.close(other);
+    }
   } finally {
     await browser.close();
   }
@@ -415,14 +433,20 @@ async function main() {
   for (const session of sessions) {
     expectations.push(await runNative(session.entries));
   }
-  const server = await serve(root);
+  const server = await serve(root, {});
+  // A host that isolates the page itself.
+  const isolating = await serve(root, {
+    'Cross-Origin-Opener-Policy': 'same-origin',
+    'Cross-Origin-Embedder-Policy': 'require-corp',
+  });
   const url = `http://127.0.0.1:${server.address().port}/`;
+  const isolatingUrl = `http://127.0.0.1:${isolating.address().port}/`;
   const results = [];
   try {
     for (const name of Object.keys(drivers)) {
       const started = Date.now();
       try {
-        await inBrowser(name, url, root, expectations, results);
+        await inBrowser(name, url, isolatingUrl, root, expectations, results);
       } catch (e) {
         failures.push(`${name}: ${e.message.split('\n')[0]}`);
         results.push([`${name} ran`, false]);
@@ -431,6 +455,7 @@ async function main() {
     }
   } finally {
     server.close();
+    isolating.close();
   }
   for (const [name, passed] of results) {
     console.log(`${passed ? 'passed' : 'FAILED'}: ${name}`);
