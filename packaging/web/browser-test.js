@@ -9,8 +9,8 @@
 // writes given the same bytes, stopped at the same points (where it waits
 // in its read). The page is served by a plain static server on 127.0.0.1
 // that sends no special headers, so its service worker must isolate it. A
-// page that cannot run (opened as a file, or without its service worker)
-// must say so; from a host that sends the isolating headers, it runs
+// page that cannot run (opened as a file, without its service worker, or
+// without SharedArrayBuffer) must say so; from a host that sends the isolating headers, it runs
 // without its service worker.
 //   node browser-test.js SITE NATIVE SCREENSHOT
 // SITE is the unpacked site's folder, NATIVE the native gcdlcm, SCREENSHOT
@@ -398,12 +398,18 @@ async function inBrowser(name, url, isolatingUrl, root, expectations, results) {
     const cannotRun = [['opened as a file', {}, 'file://' + path.join(root, 'index.html')]];
     if (name === 'chromium') {  // Playwright's contexts can block service workers
       cannotRun.push(['without its service worker', { serviceWorkers: 'block' }, url]);
+      // As a browser without shared memory, from a host that isolates it.
+      cannotRun.push(['without SharedArrayBuffer', {}, isolatingUrl,
+        () => { delete self.SharedArrayBuffer; }]);
     }
-    for (const [why, options, address] of cannotRun) {
+    for (const [why, options, address, before] of cannotRun) {
       const other = await open(options);
-      const before = failures.length;
+      if (before) {
+        await other.addInitScript(before);
+      }
+      const failed = failures.length;
       const said = await expectCannotRun(driver, other, address, `${name}: ${why}`);
-      results.push([`${name}: ${why}, it says: ${said}`, failures.length === before]);
+      results.push([`${name}: ${why}, it says: ${said}`, failures.length === failed]);
       await driver.close(other);
     }
     if (name === 'chromium') {
