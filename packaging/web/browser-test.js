@@ -59,6 +59,16 @@ const sessions = [
     ],
   },
   {
+    // 80 blanks fill the terminal's row; the ninth character wraps, and
+    // Backspace erases it and then a blank on the row above.
+    name: 'Backspace across a wrapped line',
+    entries: [
+      { keys: [...' '.repeat(80), '9', 'Backspace', 'Backspace', '1', '2', 'Enter'],
+        bytes: ' '.repeat(79) + '12\n' },
+      line('18'), line('q'),
+    ],
+  },
+  {
     name: 'Ctrl-U',
     entries: [
       { keys: ['9', '9', 'Control+KeyU', '1', '2', 'Enter'], bytes: '12\n' },

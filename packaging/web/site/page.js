@@ -153,7 +153,9 @@ function enter(text) {
 function eraseOne() {
   if (line.length > 0) {
     line.pop();
-    write('\b\x1b[K');
+    // Back one cell and erase it; erasing to the end of the row instead
+    // would undo the row's wrap, and the next Backspace would stop there.
+    write('\b\x1b[X');
   }
 }
 
