@@ -11,5 +11,5 @@ set(GCDLCM_CROSS_PACKAGES clang-14 lld-14 llvm-14 wasi-libc
 set(GCDLCM_DOWNLOAD_NAME wasi)
 # Clang 14 builds for the first WebAssembly, without later extensions.
 set(GCDLCM_OLDEST_PROCESSOR "any that a WASI runtime (preview 1) runs on")
-set(GCDLCM_PACKAGES wasi)
+set(GCDLCM_PACKAGES wasi web)
 include(${CMAKE_CURRENT_LIST_DIR}/common/wasi.cmake)
