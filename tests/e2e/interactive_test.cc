@@ -639,9 +639,12 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
   const struct {
     expected::text shown;
     const char* typed;
-  } steps[] = {{expected::row(expected::prompt_a), "12\r"},
-               {expected::row(expected::prompt_b), "18\r"},
-               {expected::row(expected::multiple_line("36")), "x\r"}};
+  } steps[] = {
+      // Each whole line, its end included: a terminal may hand over a line
+      // and its end in two reads, and the end is no output after the wait.
+      {crlf_lines(expected::prompt_a), "12\r"},
+      {crlf_lines(expected::prompt_b), "18\r"},
+      {crlf_lines(expected::multiple_line("36")), "x\r"}};
   for (const auto& step : steps) {
     ASSERT_TRUE(shows_text(running, step.shown));
     EXPECT_TRUE(is_waiting(running, quiet_time));
