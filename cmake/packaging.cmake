@@ -153,7 +153,6 @@ function(gcdlcm_configure_windows_readme output)
     # inside a value.
     string(REPLACE "\n" "\r\n" GCDLCM_WINDOWS_${part} "${readme_${part}}")
   endforeach()
-  set(GCDLCM_POWERSHELL_PATH "${GCDLCM_WINDOWS_POWERSHELL_PATH}")
   configure_file(${PROJECT_SOURCE_DIR}/packaging/README-windows.txt.in
                  ${output} @ONLY NEWLINE_STYLE CRLF)
 endfunction()
