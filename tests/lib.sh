@@ -1,0 +1,99 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+# What the project's shell checks share, sourced as their first step:
+#   . "$(dirname "$0")/../../tests/lib.sh"
+# (the path from the script's folder to this one). It sets `set -euo
+# pipefail` and gives:
+#   source        the source tree the script belongs to
+#   me            the script's name as its messages begin: "check KIND" for
+#                 a kind's check, packaging/KIND/check, else the file's name
+#   work          a temporary folder, removed however the script ends; the
+#                 commands given to `at_exit` run first, the last one given
+#                 first
+#   fail MSG...   says what is wrong, on one line of standard error after
+#                 $me (and $subject, where the script sets it), and exits 1
+#   same_as FILE MSG...
+#                 passes when standard input is exactly the file FILE,
+#                 else shows the difference and fails with MSG
+#   same_lines TEXT MSG...
+#                 the same, for the text TEXT (a line end is added)
+#   windows_text FILE...
+#                 passes when each file is plain ASCII with CR LF line ends
+# and, for a kind's check, which is handed one artifact:
+#   artifact_check "$@"
+#                 takes the arguments ARTIFACT (the path of one file of a
+#                 release), sets `artifact` to its absolute path, `file` to
+#                 its name and `subject` to the artifact, and sets the facts
+#                 its record in the listing states, such as GCDLCM_VERSION,
+#                 for the names given to `facts`.
+#   facts FACT... sets the artifact's facts FACT as the listing states them
+#                 (scripts/architectures), as bash arrays.
+set -euo pipefail
+
+source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+case $(realpath "$0") in
+  "$source"/packaging/*/check) me="check $(basename "$(dirname "$0")")" ;;
+  *) me=$(basename "$0") ;;
+esac
+subject=
+
+exit_hooks=()
+at_exit() { exit_hooks+=("$*"); }
+run_exit_hooks() {
+  local index
+  for ((index = ${#exit_hooks[@]} - 1; index >= 0; index--)); do
+    eval "${exit_hooks[index]}" || true
+  done
+  rm -rf "$work"
+}
+work=$(mktemp -d)
+trap run_exit_hooks EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+fail() {
+  echo "$me: ${subject:+$subject: }$*" >&2
+  exit 1
+}
+
+same_as() {
+  local expected=$1
+  shift
+  diff -u --label expected --label actual "$expected" - >&2 || fail "$@"
+}
+
+same_lines() {
+  local text=$1
+  shift
+  same_as <(printf '%s\n' "$text") "$@"
+}
+
+windows_text() {
+  local text
+  for text in "$@"; do
+    if LC_ALL=C grep -q $'[^\r]$' "$text" ||
+      LC_ALL=C grep -q $'[^\t\r -~]' "$text"; then
+      fail "$(basename "$text") is not ASCII text with CR LF line ends"
+    fi
+  done
+}
+
+artifact_check() {
+  if [ $# -ne 1 ] || [ ! -f "$1" ]; then
+    echo "usage: $0 ARTIFACT (one file of a release)" >&2
+    exit 2
+  fi
+  artifact=$(realpath "$1")
+  file=$(basename "$artifact")
+  subject=$artifact
+  # The artifact must be one that the listing makes.
+  facts GCDLCM_FILE
+}
+
+facts() {
+  local record
+  record=$("$source/scripts/architectures" --packages "GCDLCM_FILE=$file" "$@")
+  [ -n "$record" ] || fail "no architecture makes $file"
+  eval "$record"
+}
