@@ -5,7 +5,7 @@
 # An architecture is its toolchain file, cmake/toolchains/SYSTEM-NAME.cmake
 # (SYSTEM is linux, windows or wasi; common/ holds what they share), and
 # nothing else names it; a package
-# kind is its folder packaging/KIND, whose module.cmake states what the
+# kind is its folder packaging/KIND, whose kind.cmake states what the
 # listing asks of it. scripts/architectures is the front for the shell:
 #   scripts/architectures                  the README's table
 #   scripts/architectures --version        the project's version
@@ -15,8 +15,8 @@
 #
 # A record is an architecture, or with --packages one package of one kind
 # that an architecture gets. Its facts are the variables its toolchain file
-# sets (CMAKE_SYSTEM_NAME, GCDLCM_QEMU_CPUS, ...), what its kind's module
-# sets in script mode, and these:
+# sets (CMAKE_SYSTEM_NAME, GCDLCM_QEMU_CPUS, ...), what its kind's
+# kind.cmake sets, and these:
 #   GCDLCM_ARCH        the toolchain file's name: linux-arm64, windows-x86
 #   GCDLCM_TOOLCHAIN   the toolchain file, from the top of the source tree
 #   GCDLCM_VERSION     the project's version
@@ -25,6 +25,7 @@
 #   GCDLCM_PACKAGE     the kind: the name of its folder in packaging/
 #   GCDLCM_FILE        the package's file name (gcdlcm_KIND_file_name)
 #   GCDLCM_STATIC      whether its program is linked statically
+#   GCDLCM_CHANGELOG_LABEL  the label of CHANGELOG.md's items about its kind
 #   GCDLCM_TEXTS       its texts, as paths in the unpacked package (globs)
 #   GCDLCM_TEXTS_NAME  what its texts must name
 #   GCDLCM_TEXTS_SHUN  what its texts must not name
@@ -124,18 +125,17 @@ endfunction()
 
 # The record of the package of kind `kind` of the toolchain file in scope.
 function(gcdlcm_describe_package toolchain kind callback packages version)
-  set(module ${gcdlcm_source_root}/packaging/${kind}/module.cmake)
-  if(NOT EXISTS ${module})
-    gcdlcm_refuse(${toolchain} "names the package kind ${kind}, which has no packaging/${kind}/module.cmake")
+  set(facts ${gcdlcm_source_root}/packaging/${kind}/kind.cmake)
+  if(NOT EXISTS ${facts})
+    gcdlcm_refuse(${toolchain} "names the package kind ${kind}, which has no packaging/${kind}/kind.cmake")
   endif()
   set(GCDLCM_PACKAGE ${kind})
-  # The module states these in script mode, and returns before its build
-  # rules.
-  foreach(fact facts static texts texts_name texts_shun texts_show
-          debian_packages dpkg_architectures)
+  # What a kind leaves unset is empty.
+  foreach(fact facts static changelog_label texts texts_name texts_shun
+          texts_show debian_packages dpkg_architectures)
     set(gcdlcm_${kind}_${fact})
   endforeach()
-  include(${module})
+  include(${facts})
   foreach(fact IN LISTS gcdlcm_${kind}_facts)
     if(NOT ${fact})
       gcdlcm_refuse(${toolchain} "names the package kind ${kind}, but sets no ${fact}")
@@ -153,6 +153,7 @@ function(gcdlcm_describe_package toolchain kind callback packages version)
   else()
     set(GCDLCM_STATIC OFF)
   endif()
+  set(GCDLCM_CHANGELOG_LABEL "${gcdlcm_${kind}_changelog_label}")
   set(GCDLCM_TEXTS "${gcdlcm_${kind}_texts}")
   set(GCDLCM_TEXTS_NAME "${gcdlcm_${kind}_texts_name}")
   set(GCDLCM_TEXTS_SHUN "${gcdlcm_${kind}_texts_shun}")

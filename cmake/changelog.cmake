@@ -9,20 +9,19 @@ cmake_policy(VERSION 3.25)
 
 # An item that concerns one kind of download alone begins with its label and
 # a colon, "Windows: ..."; it goes into that kind's changelog, and no other.
-# Each kind's module states its label (gcdlcm_KIND_changelog_label).
+# Each kind's facts state its label (gcdlcm_KIND_changelog_label, in
+# packaging/KIND/kind.cmake).
 set(gcdlcm_changelog_kinds ${CMAKE_CURRENT_LIST_DIR}/../packaging)
 
 # Sets `out_var` to the labels of every package kind.
 function(gcdlcm_download_labels out_var)
-  file(GLOB modules ${gcdlcm_changelog_kinds}/*/module.cmake)
+  file(GLOB kinds_facts ${gcdlcm_changelog_kinds}/*/kind.cmake)
   set(labels)
-  foreach(module IN LISTS modules)
-    get_filename_component(folder ${module} DIRECTORY)
+  foreach(facts IN LISTS kinds_facts)
+    get_filename_component(folder ${facts} DIRECTORY)
     get_filename_component(kind ${folder} NAME)
     set(gcdlcm_${kind}_changelog_label)
-    # Without gcdlcm_package_rules, a module stops after its facts.
-    set(gcdlcm_package_rules OFF)
-    include(${module})
+    include(${facts})
     list(APPEND labels ${gcdlcm_${kind}_changelog_label})
   endforeach()
   set(${out_var} ${labels} PARENT_SCOPE)

@@ -11,10 +11,10 @@ option(GCDLCM_BUILD_TESTS "Build the tests (needs GoogleTest)"
 option(GCDLCM_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 set(GCDLCM_PACKAGE "" CACHE STRING
     "The package that the package target makes: one of the kinds in packaging/ (none by default)")
-file(GLOB package_modules ${PROJECT_SOURCE_DIR}/packaging/*/module.cmake)
+file(GLOB package_kind_facts ${PROJECT_SOURCE_DIR}/packaging/*/kind.cmake)
 set(package_kinds)
-foreach(module IN LISTS package_modules)
-  get_filename_component(folder ${module} DIRECTORY)
+foreach(facts IN LISTS package_kind_facts)
+  get_filename_component(folder ${facts} DIRECTORY)
   get_filename_component(kind ${folder} NAME)
   list(APPEND package_kinds ${kind})
 endforeach()
@@ -26,11 +26,12 @@ if(GCDLCM_PACKAGE AND NOT GCDLCM_PACKAGE IN_LIST package_kinds)
 endif()
 # A package that stands alone, and every Windows program, which must run on
 # a bare system, carry their C and C++ runtimes; a package that a package
-# manager installs uses the system's libraries. The kind's module says
-# which it is (gcdlcm_KIND_static); included here, it stops after its facts.
+# manager installs uses the system's libraries. The kind's facts say which
+# it is (gcdlcm_KIND_static); read here, they serve its module too
+# (cmake/packaging.cmake).
 set(static_by_default OFF)
 if(GCDLCM_PACKAGE)
-  include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_PACKAGE}/module.cmake)
+  include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_PACKAGE}/kind.cmake)
   set(static_by_default ${gcdlcm_${GCDLCM_PACKAGE}_static})
 endif()
 if(WIN32)

@@ -173,12 +173,10 @@ macro(gcdlcm_pack_archive generator file_name extension)
 endmacro()
 
 # The kind's module sets the generator and what goes into the package; its
-# file name comes from the kind's own gcdlcm_KIND_file_name. Without
-# gcdlcm_package_rules it would stop after what the rest asks of it. A kind
-# whose package is a file of the build, not an archive, writes it to
-# CPACK_PACKAGE_DIRECTORY with a package target of its own, and cpack is
-# left out.
-set(gcdlcm_package_rules ON)
+# file name comes from the kind's own gcdlcm_KIND_file_name, among its facts
+# (kind.cmake), which cmake/options.cmake reads. A kind whose package is a
+# file of the build, not an archive, writes it to CPACK_PACKAGE_DIRECTORY
+# with a package target of its own, and cpack is left out.
 include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_PACKAGE}/module.cmake)
 if(NOT TARGET package)
   include(CPack)

@@ -4,27 +4,7 @@
 # The Debian package: the program linked with the system's C library, its
 # README and manual page, the machine-readable copyright file, the changelog
 # and the lintian override, under /usr.
-
-# What the rest of the build asks of the kind (docs/DEVELOPING.md,
-# "Package kinds").
-# Sets `out_var` to the package's file name for `version`.
-function(gcdlcm_deb_file_name version out_var)
-  set(${out_var} gcdlcm_${version}_${GCDLCM_DEBIAN_ARCH}.deb PARENT_SCOPE)
-endfunction()
-set(gcdlcm_deb_static OFF)
-set(gcdlcm_deb_changelog_label Debian)
-set(gcdlcm_deb_texts usr/share/doc/gcdlcm/README* usr/share/doc/gcdlcm/changelog.gz
-    usr/share/man/man1/gcdlcm.1.gz)
-set(gcdlcm_deb_texts_name /usr/share/doc/gcdlcm/copyright "sudo apt remove gcdlcm")
-# The README is the RPM's too, filled in for each.
-set(gcdlcm_deb_texts_shun rpm dnf zypper)
-set(gcdlcm_deb_debian_packages dpkg-dev lintian)
-# dpkg-shlibdeps reads the libraries of the package's own architecture,
-# which apt fetches only for an architecture that dpkg knows.
-set(gcdlcm_deb_dpkg_architectures ${GCDLCM_DEBIAN_ARCH})
-if(NOT gcdlcm_package_rules)
-  return()
-endif()
+# Its build rules; its facts are in kind.cmake.
 
 if(GCDLCM_STATIC)
   message(FATAL_ERROR "a Debian package holds the program linked with the "
@@ -57,7 +37,7 @@ add_custom_command(
   COMMAND gzip -9 -n -f ${debian_changelog}
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
           ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
-          ${CMAKE_CURRENT_LIST_DIR}/module.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/kind.cmake
           ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
   COMMENT "Writing the Debian changelog"
   VERBATIM)

@@ -10,7 +10,7 @@
 #              -P packaging/rpm/changelog.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/changelog.cmake)
-include(${CMAKE_CURRENT_LIST_DIR}/module.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/kind.cmake)
 
 gcdlcm_read_changelog(${CHANGELOG} ${gcdlcm_rpm_changelog_label} entries)
 set(text "")

@@ -5,27 +5,7 @@
 # linked with the system's C library, its README and manual page, the
 # licence under /usr/share/licenses and the changelog, under /usr. rpmbuild's
 # own generator writes its Requires.
-
-# What the rest of the build asks of the kind (docs/DEVELOPING.md,
-# "Package kinds"). The release of the package: 1 for each new version.
-set(GCDLCM_RPM_RELEASE 1)
-# Sets `out_var` to the package's file name for `version`.
-function(gcdlcm_rpm_file_name version out_var)
-  set(${out_var} gcdlcm-${version}-${GCDLCM_RPM_RELEASE}.${GCDLCM_RPM_ARCH}.rpm
-      PARENT_SCOPE)
-endfunction()
-# The facts that a toolchain file naming this kind must state.
-set(gcdlcm_rpm_facts GCDLCM_RPM_ARCH)
-set(gcdlcm_rpm_static OFF)
-set(gcdlcm_rpm_changelog_label RPM)
-set(gcdlcm_rpm_texts usr/share/doc/gcdlcm/README* usr/share/man/man1/gcdlcm.1.gz)
-set(gcdlcm_rpm_texts_name /usr/share/licenses/gcdlcm/LICENSE "sudo dnf remove gcdlcm")
-# The README is the .deb's too, filled in for each.
-set(gcdlcm_rpm_texts_shun apt dpkg)
-set(gcdlcm_rpm_debian_packages rpm rpmlint cpio)
-if(NOT gcdlcm_package_rules)
-  return()
-endif()
+# Its build rules; its facts are in kind.cmake.
 
 if(GCDLCM_STATIC)
   message(FATAL_ERROR "an RPM holds the program linked with the system's "
@@ -45,7 +25,7 @@ add_custom_command(
           -P ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
   DEPENDS ${PROJECT_SOURCE_DIR}/CHANGELOG.md
           ${CMAKE_CURRENT_LIST_DIR}/changelog.cmake
-          ${CMAKE_CURRENT_LIST_DIR}/module.cmake
+          ${CMAKE_CURRENT_LIST_DIR}/kind.cmake
           ${PROJECT_SOURCE_DIR}/cmake/changelog.cmake
   COMMENT "Writing the RPM changelog"
   VERBATIM)

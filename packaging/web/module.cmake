@@ -5,26 +5,7 @@
 # the WASI module in a terminal in the browser (site/ beside this file).
 # The terminal is xterm.js, which scripts/install-deps installs from the
 # lockfile beside this file; its licence goes with it.
-
-# What the rest of the build asks of the kind (docs/DEVELOPING.md,
-# "Package kinds").
-# Sets `out_var` to the site's file name for `version`.
-function(gcdlcm_web_file_name version out_var)
-  set(${out_var} gcdlcm-${version}-web.zip PARENT_SCOPE)
-endfunction()
-# The module stands alone, as the WASI download does.
-set(gcdlcm_web_static ON)
-set(gcdlcm_web_changelog_label Web)
-set(gcdlcm_web_texts */README.txt)
-set(gcdlcm_web_texts_name "gcdlcm ${GCDLCM_VERSION} in a web browser"
-    index.html service-worker.js)
-# It is put on a web host, not installed.
-set(gcdlcm_web_texts_shun sudo apt dnf)
-# Its check: node runs the browser test, in Chromium and in Firefox.
-set(gcdlcm_web_debian_packages nodejs chromium firefox-esr)
-if(NOT gcdlcm_package_rules)
-  return()
-endif()
+# Its build rules; its facts are in kind.cmake.
 
 if(NOT WASI)
   message(FATAL_ERROR "the web page is built with a WASI toolchain file, "

@@ -3,24 +3,7 @@
 
 # The ZIP: one folder, gcdlcm-VERSION-NAME, with what the install writes,
 # for people who unpack their downloads into one place.
-
-# What the rest of the build asks of the kind (docs/DEVELOPING.md,
-# "Package kinds").
-# Sets `out_var` to the ZIP's file name for `version`.
-function(gcdlcm_zip_file_name version out_var)
-  set(${out_var} gcdlcm-${version}-${GCDLCM_DOWNLOAD_NAME}.zip PARENT_SCOPE)
-endfunction()
-set(gcdlcm_zip_static ON)
-set(gcdlcm_zip_changelog_label Windows)
-set(gcdlcm_zip_texts */README.txt)
-set(gcdlcm_zip_texts_name "gcdlcm ${GCDLCM_VERSION} for Windows"
-    "gcdlcm-${GCDLCM_VERSION}-${GCDLCM_DOWNLOAD_NAME}")
-# It needs no root, and no package manager.
-set(gcdlcm_zip_texts_shun sudo apt dnf)
-set(gcdlcm_zip_texts_show GCDLCM_OLDEST_PROCESSOR)
-if(NOT gcdlcm_package_rules)
-  return()
-endif()
+# Its build rules; its facts are in kind.cmake.
 
 # The README says what the ZIP holds and which program it is.
 set(folder gcdlcm-${PROJECT_VERSION}-${GCDLCM_DOWNLOAD_NAME})

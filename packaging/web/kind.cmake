@@ -1,0 +1,21 @@
+# SPDX-FileCopyrightText: 2026 the gcdlcm developers
+# SPDX-License-Identifier: MIT
+
+# The web page's facts, which the rest of the build asks of each kind
+# (docs/DEVELOPING.md, "Package kinds"), read in script mode too; its build
+# rules are in module.cmake.
+
+# Sets `out_var` to the site's file name for `version`.
+function(gcdlcm_web_file_name version out_var)
+  set(${out_var} gcdlcm-${version}-web.zip PARENT_SCOPE)
+endfunction()
+# The module stands alone, as the WASI download does.
+set(gcdlcm_web_static ON)
+set(gcdlcm_web_changelog_label Web)
+set(gcdlcm_web_texts */README.txt)
+set(gcdlcm_web_texts_name "gcdlcm ${GCDLCM_VERSION} in a web browser"
+    index.html service-worker.js)
+# It is put on a web host, not installed.
+set(gcdlcm_web_texts_shun sudo apt dnf)
+# Its check: node runs the browser test, in Chromium and in Firefox.
+set(gcdlcm_web_debian_packages nodejs chromium firefox-esr)
