@@ -19,6 +19,15 @@ foreach(facts IN LISTS package_kind_facts)
   list(APPEND package_kinds ${kind})
 endforeach()
 set_property(CACHE GCDLCM_PACKAGE PROPERTY STRINGS "" ${package_kinds})
+# The package preset, whose build is for its package target, sets
+# GCDLCM_PACKAGE_TARGET: there a kind must be named.
+option(GCDLCM_PACKAGE_TARGET "Stop unless GCDLCM_PACKAGE names a kind" OFF)
+if(GCDLCM_PACKAGE_TARGET AND NOT GCDLCM_PACKAGE)
+  list(JOIN package_kinds " " kinds)
+  # message(NOTICE) writes one line as it is; FATAL_ERROR would wrap it.
+  message(NOTICE "GCDLCM_PACKAGE is not set: set it to one of ${kinds}")
+  message(FATAL_ERROR "no package kind")
+endif()
 if(GCDLCM_PACKAGE AND NOT GCDLCM_PACKAGE IN_LIST package_kinds)
   list(JOIN package_kinds ", " kinds)
   message(FATAL_ERROR "GCDLCM_PACKAGE is one of ${kinds}, or empty, "

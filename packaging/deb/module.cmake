@@ -73,12 +73,16 @@ set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program needs, as dpkg-shlibdeps finds them.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-if(CMAKE_CROSSCOMPILING)
-  # dpkg-shlibdeps takes the versions to depend on from the packages of the
-  # target's own architecture, which the kind's `prepare` fetches from the
-  # archive and unpacks in the build folder before the build: the
-  # machine's libraries and its package set stay as they are, and the build
-  # itself needs no network.
+# dpkg-shlibdeps takes the versions to depend on from the packages of the
+# target's own architecture. Those of the machine's own architecture are
+# installed; those of another one the kind's `prepare` fetches from the
+# archive and unpacks in the build folder before the build: the machine's
+# libraries and its package set stay as they are, and the build itself
+# needs no network.
+execute_process(COMMAND dpkg --print-architecture
+                OUTPUT_VARIABLE machine_arch OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+if(NOT GCDLCM_DEBIAN_ARCH STREQUAL machine_arch)
   set(CPACK_GCDLCM_RUNTIME_ROOT ${PROJECT_BINARY_DIR}/debian-runtime)
 endif()
 list(APPEND CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/runtime.cmake)

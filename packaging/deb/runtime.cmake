@@ -3,8 +3,8 @@
 
 # Run by cpack before it makes a .deb. dpkg-shlibdeps looks for the
 # program's libraries, and their versions, among the packages of the
-# package's own architecture, not the build machine's. For a cross-built
-# .deb, it is pointed to the libraries of that architecture that the kind's
+# package's own architecture, not the build machine's. For a .deb of
+# another architecture than the machine's, it is pointed to the libraries of that architecture that the kind's
 # `prepare` unpacked, with their symbols files, into
 # CPACK_GCDLCM_RUNTIME_ROOT. The build fetches nothing itself.
 
