@@ -3,19 +3,41 @@
 
 # The web page: a static site, in one folder gcdlcm-VERSION-web, that runs
 # the WASI module in a terminal in the browser (site/ beside this file).
-# The terminal is xterm.js, which scripts/install-deps installs from the
-# lockfile beside this file; its licence goes with it.
+# The terminal is xterm.js, as the lockfile beside this file pins it; its
+# licence goes with it.
 # Its build rules; its facts are in kind.cmake.
 
 if(NOT WASI)
   message(FATAL_ERROR "the web page is built with a WASI toolchain file, "
                       "such as cmake/toolchains/wasi-wasm32.cmake")
 endif()
-set(xterm ${CMAKE_CURRENT_LIST_DIR}/node_modules/@xterm/xterm)
-if(NOT EXISTS ${xterm}/lib/xterm.js)
-  message(FATAL_ERROR "no xterm.js in ${xterm}: scripts/install-deps "
-                      "installs it (npm ci in ${CMAKE_CURRENT_LIST_DIR})")
+
+# xterm.js comes from npm's cache, which scripts/install-deps fills from the
+# lockfile, into the build folder: the build needs no network, and the
+# source tree stays as it is. npm gives each file it unpacks one old time,
+# so the stamp is what the build compares.
+find_program(GCDLCM_NPM npm)
+if(NOT GCDLCM_NPM)
+  message(FATAL_ERROR "no npm: scripts/install-deps installs it")
 endif()
+set(npm_folder ${PROJECT_BINARY_DIR}/npm)
+set(xterm ${npm_folder}/node_modules/@xterm/xterm)
+set(xterm_files ${xterm}/lib/xterm.js ${xterm}/css/xterm.css ${xterm}/LICENSE)
+file(MAKE_DIRECTORY ${npm_folder})
+add_custom_command(
+  OUTPUT ${npm_folder}/installed
+  BYPRODUCTS ${xterm_files}
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/package.json
+          ${CMAKE_CURRENT_LIST_DIR}/package-lock.json ${npm_folder}
+  COMMAND ${GCDLCM_NPM} ci --offline --omit=dev --ignore-scripts --no-audit
+          --no-fund
+  COMMAND ${CMAKE_COMMAND} -E touch ${npm_folder}/installed
+  WORKING_DIRECTORY ${npm_folder}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/package.json
+          ${CMAKE_CURRENT_LIST_DIR}/package-lock.json
+  COMMENT "Installing xterm.js from npm's cache, as package-lock.json pins it"
+  VERBATIM)
+add_custom_target(xterm ALL DEPENDS ${npm_folder}/installed)
 
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in
                ${PROJECT_BINARY_DIR}/README.txt @ONLY)
