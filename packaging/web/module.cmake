@@ -35,7 +35,7 @@ add_custom_command(
   WORKING_DIRECTORY ${npm_folder}
   DEPENDS ${CMAKE_CURRENT_LIST_DIR}/package.json
           ${CMAKE_CURRENT_LIST_DIR}/package-lock.json
-  COMMENT "Installing xterm.js from npm's cache, as package-lock.json pins it"
+  COMMENT "Installing xterm.js from npm's cache (scripts/install-deps fills it)"
   VERBATIM)
 add_custom_target(xterm ALL DEPENDS ${npm_folder}/installed)
 
