@@ -32,24 +32,29 @@ set(GCDLCM_RELEASE_HEADING
     "^## ([0-9]+\\.[0-9]+\\.[0-9]+) - ([0-9]+-[0-9]+-[0-9]+)$")
 
 # Sets `version_var` to the version of the newest release in the changelog
-# at `path`.
-function(gcdlcm_newest_release path version_var)
+# at `path`, and `date_var` to its date.
+function(gcdlcm_newest_release path version_var date_var)
   file(STRINGS ${path} headings REGEX "^## ")
   list(GET headings 0 newest)
   if(NOT newest MATCHES "${GCDLCM_RELEASE_HEADING}")
     message(FATAL_ERROR "${path}: not a release heading: ${newest}")
   endif()
   set(${version_var} ${CMAKE_MATCH_1} PARENT_SCOPE)
+  set(${date_var} ${CMAKE_MATCH_2} PARENT_SCOPE)
 endfunction()
 
 # Stops the build unless the newest release in the changelog at `path` is
-# `version`, the project's own.
-function(gcdlcm_check_release_notes path version)
-  gcdlcm_newest_release(${path} newest)
+# `version`, the project's own, and sets `date_var` to its date: the one
+# date of the release, which every text that gives one takes. The build
+# configures again when the changelog changes.
+function(gcdlcm_check_release_notes path version date_var)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${path})
+  gcdlcm_newest_release(${path} newest date)
   if(NOT newest VERSION_EQUAL version)
     message(FATAL_ERROR "${path} describes ${newest} last, but the project "
                         "is version ${version}")
   endif()
+  set(${date_var} ${date} PARENT_SCOPE)
 endfunction()
 
 # Sets `out_var` to the releases in the changelog at `path`, newest first, as

@@ -45,7 +45,8 @@ if(WIN32)
   install(FILES ${PROJECT_BINARY_DIR}/LICENSE.txt
           DESTINATION . COMPONENT documents)
 else()
-  # The manual page carries the version and the date of the release. Debian
+  # The manual page carries the version and the date of the release
+  # (GCDLCM_RELEASE_DATE, CHANGELOG.md's). Debian
   # keeps manual pages compressed, without a name or a time in the gzip
   # header, and so does an install into a prefix.
   set(GCDLCM_MANUAL ${PROJECT_BINARY_DIR}/gcdlcm.1)

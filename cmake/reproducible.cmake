@@ -6,8 +6,9 @@
 # another umask, locale or time zone, gives the same bytes.
 
 # Every time written into an artifact is SOURCE_DATE_EPOCH, by default the time
-# of the last commit. Only the packages and the manual page hold a time, and
-# only a build of this project for its own sake makes them.
+# of the last commit. Only the packages hold a time, and only a build of this
+# project for its own sake makes them; the texts give the release's date,
+# from CHANGELOG.md (GCDLCM_RELEASE_DATE).
 if(PROJECT_IS_TOP_LEVEL)
   if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
     execute_process(
@@ -24,7 +25,6 @@ if(PROJECT_IS_TOP_LEVEL)
         "sources instead (git log -1 --format=%ct COMMIT, in a clone that "
         "holds the commit).")
     endif()
-    # string(TIMESTAMP) below takes the time from here.
     set(ENV{SOURCE_DATE_EPOCH} ${commit_time})
   endif()
   set(GCDLCM_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
@@ -32,7 +32,6 @@ if(PROJECT_IS_TOP_LEVEL)
     message(FATAL_ERROR "SOURCE_DATE_EPOCH is not a number of seconds: "
                         "${GCDLCM_SOURCE_DATE_EPOCH}")
   endif()
-  string(TIMESTAMP GCDLCM_BUILD_DATE "%Y-%m-%d" UTC)
 endif()
 
 # No build path in the objects: they name the sources relative to the tree.
