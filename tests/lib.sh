@@ -19,7 +19,8 @@
 #   same_lines TEXT MSG...
 #                 the same, for the text TEXT (a line end is added)
 #   windows_text FILE...
-#                 passes when each file is plain ASCII with CR LF line ends
+#                 passes when each file is plain ASCII with CR LF line ends,
+#                 else names the first line that is not
 #   dialogue [--windows] WHERE COMMAND...
 #                 runs COMMAND, described as WHERE, on the dialogue of
 #                 tests/expected/dialogue-12-18.txt: given 12 and 18, each
@@ -81,11 +82,13 @@ same_lines() {
 }
 
 windows_text() {
-  local text
+  local text line
   for text in "$@"; do
-    if LC_ALL=C grep -q $'[^\r]$' "$text" ||
-      LC_ALL=C grep -q $'[^\t\r -~]' "$text"; then
-      fail "$(basename "$text") is not ASCII text with CR LF line ends"
+    if line=$(LC_ALL=C grep -n -m 1 -v $'\r$' "$text"); then
+      fail "$(basename "$text"), line ${line%%:*}, does not end with CR LF"
+    fi
+    if line=$(LC_ALL=C grep -n -m 1 $'[^\t\r -~]' "$text"); then
+      fail "$(basename "$text"), line ${line%%:*}, is not plain ASCII"
     fi
   done
 }
