@@ -37,8 +37,10 @@
 #                 its name and `subject` to the artifact, and sets the facts
 #                 its record in the listing states, such as GCDLCM_VERSION,
 #                 for the names given to `facts`.
-#   facts FACT... sets the artifact's facts FACT as the listing states them
-#                 (scripts/architectures), as bash arrays.
+#   facts FACT... sets the facts FACT of the artifact named `file` as the
+#                 listing states them (scripts/architectures), as bash
+#                 arrays; a script that is handed no artifact but its name
+#                 sets `file` itself (tests/packaging/check-texts).
 set -euo pipefail
 
 source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
