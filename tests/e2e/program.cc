@@ -268,18 +268,18 @@ void unique_fd::reset(int fd) {
   fd_ = fd;
 }
 
-expected::text crlf_lines(const expected::text& text) {
+std::string crlf_lines(const std::string& text) {
   std::string lines;
-  for (const char byte : text.bytes()) {
+  for (const char byte : text) {
     if (byte == '\n') {
       lines += '\r';
     }
     lines += byte;
   }
-  return text.with_bytes(lines);
+  return lines;
 }
 
-expected::text platform_lines(const expected::text& text) {
+std::string platform_lines(const std::string& text) {
   return is_windows_program() ? crlf_lines(text) : text;
 }
 

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/expected/dialogue.h"
-
 // Runs the built program as its users do: as a process of its own, with bytes
 // on its standard input, through pipes, files or a pseudo-terminal.
 //
@@ -49,11 +47,11 @@ class unique_fd {
 };
 
 /// Returns `text` with each line feed preceded by a carriage return.
-expected::text crlf_lines(const expected::text& text);
+std::string crlf_lines(const std::string& text);
 
 /// Returns `text` with each line feed written as the program under test
 /// writes it: as is, or as CR LF on Windows.
-expected::text platform_lines(const expected::text& text);
+std::string platform_lines(const std::string& text);
 
 /// Sets the command that starts the program under test: the words of its
 /// emulator, if any, and its path last.
