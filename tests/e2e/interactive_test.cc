@@ -61,12 +61,6 @@ enum class connection { pipes, terminal };
 
 class Interactive : public testing::TestWithParam<connection> {
  protected:
-  void TearDown() override {
-    if (running.pid > 0) {
-      wait_for_exit(running, 1ms);
-    }
-  }
-
   [[nodiscard]] static bool on_terminal() {
     return GetParam() == connection::terminal;
   }
@@ -586,7 +580,9 @@ std::vector<traced_call> calls_on_standard_streams(const std::string& log) {
 // The words that run the program under strace, which logs its reads of
 // standard input and its writes to standard output, or the system calls
 // named in `calls`, in `log`. Under an emulator, strace follows the
-// emulator's threads, which make the program's calls.
+// emulator's threads, which make the program's calls. The program is
+// strace's child, and dies with strace as strace dies with the harness
+// (setpriv sets its death signal): a tracer that ends lets its tracee go on.
 std::vector<std::string> tracer(const std::string& log,
                                 const std::string& calls = "read,write") {
   // LeakSanitizer cannot run under a tracer; the other tests look for leaks.
@@ -603,7 +599,10 @@ std::vector<std::string> tracer(const std::string& log,
           "trace=" + calls,
           "-xx",
           "-s",
-          "4096"};
+          "4096",
+          "setpriv",
+          "--pdeathsig",
+          "KILL"};
 }
 
 // Output to a console is flushed after every write, output to a pipe only

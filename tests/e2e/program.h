@@ -46,6 +46,33 @@ class unique_fd {
   int fd_ = -1;
 };
 
+/// A program that the harness started, with one owner. The program runs in
+/// a process group of its own, which holds what it starts in turn (a
+/// tracer's tracee, the emulator's helpers), and dies with the harness
+/// however the harness ends, killed by CTest's timeout among them. An owner
+/// that goes while the program still runs ends its group and waits for it,
+/// so that a test that stops early leaves nothing running.
+class unique_process {
+ public:
+  unique_process() = default;
+  explicit unique_process(int pid) : pid_(pid) {}
+  unique_process(unique_process&& other) noexcept : pid_(other.release()) {}
+  unique_process& operator=(unique_process&& other) noexcept;
+  ~unique_process() { reset(); }
+  unique_process(const unique_process&) = delete;
+  unique_process& operator=(const unique_process&) = delete;
+
+  int get() const { return pid_; }
+  explicit operator bool() const { return pid_ > 0; }
+  /// Gives up ownership and returns the process id.
+  int release();
+  /// Ends the program and its group, if it owns one, and waits for it.
+  void reset();
+
+ private:
+  int pid_ = -1;
+};
+
 /// Returns `text` with each line feed preceded by a carriage return.
 std::string crlf_lines(const std::string& text);
 
@@ -110,7 +137,7 @@ int run_program_to_file(const std::string& input, const std::string& path);
 
 /// A program that is still running, with its input held open.
 struct session {
-  int pid = -1;
+  unique_process program;
   unique_fd input;   // Writing end of standard input, or the terminal.
   unique_fd output;  // Reading end of standard output (and, on a terminal,
                      // of standard error).
