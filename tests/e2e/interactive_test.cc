@@ -532,7 +532,9 @@ TEST(Console, AnEndedInputIsNeverReadAgain) {
   session running = start_on_terminal();
   ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_a)));
   type(running, "12 18\x04");
-  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_b)));
+  // The whole line, its end included: a terminal may hand over a line and
+  // its end in two reads, and the end is no output after the wait.
+  ASSERT_TRUE(shows_text(running, crlf_lines(expected::prompt_b)));
   EXPECT_TRUE(is_waiting(running, quiet_time)) << "b may go on with digits";
   type(running, "\x04");
   EXPECT_TRUE(ends_within(running, arrival_limit)) << "it waited for a key";
