@@ -236,7 +236,10 @@ std::ostream& operator<<(std::ostream& out, wait_end end);
 bool is_running(session& running);
 
 /// Returns true when the program neither writes anything nor ends within
-/// `quiet`: it is waiting for input.
+/// `quiet`: it is waiting for input. A session runs on as it is typed to,
+/// so it is watched; the check of the texts' dialogues asks the same of a
+/// quoted session by running the program to its end, with more input and
+/// without (tests/texts/check-quoted-dialogue), which needs no quiet time.
 bool is_waiting(session& running, std::chrono::milliseconds quiet);
 
 /// Reads output until the program ends, or its output does, or `limit`
