@@ -4,9 +4,10 @@
 # Run by cpack before it makes a .deb. dpkg-shlibdeps looks for the
 # program's libraries, and their versions, among the packages of the
 # package's own architecture, not the build machine's. For a .deb of
-# another architecture than the machine's, it is pointed to the libraries of that architecture that the kind's
-# `prepare` unpacked, with their symbols files, into
-# CPACK_GCDLCM_RUNTIME_ROOT. The build fetches nothing itself.
+# another architecture than the machine's, it is pointed to the libraries
+# of that architecture that the kind's `prepare` unpacked, with their
+# symbols files, into CPACK_GCDLCM_RUNTIME_ROOT. The build fetches nothing
+# itself.
 
 set(arch ${CPACK_DEBIAN_PACKAGE_ARCHITECTURE})
 set(ENV{DEB_HOST_ARCH} ${arch})

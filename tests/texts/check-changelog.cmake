@@ -24,6 +24,7 @@ gcdlcm_newest_release(${CHANGELOG} version date)
 
 # The kinds that the release makes, each with its label.
 set_property(GLOBAL PROPERTY made_kinds)
+# Notes the kind of the record in scope, once.
 function(note_kind)
   get_property(kinds GLOBAL PROPERTY made_kinds)
   if(NOT GCDLCM_PACKAGE IN_LIST kinds)
@@ -40,7 +41,8 @@ set(found)
 foreach(kind IN LISTS kinds)
   get_property(label GLOBAL PROPERTY label_of_${kind})
   if(label STREQUAL "")
-    fail("packaging/${kind}/kind.cmake states no gcdlcm_${kind}_changelog_label")
+    fail("packaging/${kind}/kind.cmake states no "
+         "gcdlcm_${kind}_changelog_label")
   endif()
   # The items that the kind's changelog takes, of the newest release alone:
   # those up to the second release's heading.
