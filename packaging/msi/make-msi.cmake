@@ -20,10 +20,6 @@ foreach(input VERSION MSI_ARCH MANUFACTURER FILES OUTPUT SOURCE_DATE_EPOCH)
   endif()
 endforeach()
 
-# The codes are name-based UUIDs in this namespace, which is also the
-# 64-bit product's upgrade code.
-set(namespace 0c0bd7a3-7d63-4f4e-9d7f-3f4c9c1f5a21)
-
 # An MSI's ProductVersion is major.minor.build, each within its limit.
 if(NOT VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$"
    OR CMAKE_MATCH_1 GREATER 255 OR CMAKE_MATCH_2 GREATER 255
@@ -32,32 +28,20 @@ if(NOT VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$"
                       "(at most 255.255.65535)")
 endif()
 
-# Each architecture is a product of its own, with its own upgrade code, for
-# ever: a version's installer replaces an earlier one of the same
-# architecture, and the other stays. The 64-bit installer writes to Program
-# Files through 64-bit components; the 32-bit one to the folder that
-# Windows gives 32-bit programs, Program Files (x86) on 64-bit Windows. For
-# the current user alone, each has a folder of its own in the user's
-# programs, so that both can be installed.
-if(MSI_ARCH STREQUAL "x64")
-  set(upgrade_code ${namespace})
-  set(bits 64)
-  set(program_files ProgramFiles64Folder)
-  set(user_folder gcdlcm)
-  set(win64 yes)
-  set(template "x64;1033")
-elseif(MSI_ARCH STREQUAL "x86")
-  set(upgrade_code 14bac6a6-516d-4ed8-ba56-45995e59c598)
-  set(bits 32)
-  set(program_files ProgramFilesFolder)
-  set(user_folder "gcdlcm (32-bit)")
-  set(win64 no)
-  set(template "Intel;1033")
-else()
-  message(FATAL_ERROR "make-msi.cmake: MSI_ARCH is x64 or x86, not ${MSI_ARCH}")
-endif()
-set(product_name "gcdlcm (${bits}-bit)")
-set(settings_key "Software\\gcdlcm\\${bits}-bit")
+# Each architecture is a product of its own (product.cmake). The codes are
+# name-based UUIDs in the namespace of the 64-bit product's upgrade code:
+# the product code in its own upgrade code's.
+include(${CMAKE_CURRENT_LIST_DIR}/product.cmake)
+gcdlcm_msi_product(x64)
+set(namespace ${gcdlcm_msi_upgrade_code})
+gcdlcm_msi_product(${MSI_ARCH})
+set(upgrade_code ${gcdlcm_msi_upgrade_code})
+set(product_name ${gcdlcm_msi_product_name})
+set(program_files ${gcdlcm_msi_program_files})
+set(user_folder ${gcdlcm_msi_user_folder})
+set(win64 ${gcdlcm_msi_win64})
+set(template ${gcdlcm_msi_template})
+set(settings_key ${gcdlcm_msi_settings_key})
 set(downgrade_message "A later version of ${product_name} is already installed. To install version ${VERSION}, remove it first.")
 
 # A new product code for each version and architecture; a code for each
