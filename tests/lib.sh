@@ -19,7 +19,17 @@
 #   same_lines TEXT MSG...
 #                 the same, for the text TEXT (a line end is added)
 #   windows_text FILE...
-#                 passes when each file is plain ASCII with CR LF line ends
+#                 passes when each file is plain ASCII with CR LF line ends,
+#                 else names the first line that is not
+#   dialogue [--windows] WHERE COMMAND...
+#                 runs COMMAND, described as WHERE, on the dialogue of
+#                 tests/expected/dialogue-12-18.txt: given 12 and 18, each
+#                 on its line, and then the end of its input, it must exit
+#                 with status 0 and write exactly the file's bytes, and
+#                 nothing to standard error. With --windows, each line must
+#                 end with CR LF, and standard error is left to the caller's
+#                 (Wine writes its own messages there). A failure shows the
+#                 lines that differ, and names the first.
 # and, for a kind's check, which is handed one artifact:
 #   artifact_check "$@"
 #                 takes the arguments ARTIFACT (the path of one file of a
@@ -27,11 +37,13 @@
 #                 its name and `subject` to the artifact, and sets the facts
 #                 its record in the listing states, such as GCDLCM_VERSION,
 #                 for the names given to `facts`.
-#   facts FACT... sets the artifact's facts FACT as the listing states them
-#                 (scripts/architectures), as bash arrays.
+#   facts FACT... sets the facts FACT of the artifact named `file` as the
+#                 listing states them (scripts/architectures), as bash
+#                 arrays; a script that is handed no artifact but its name
+#                 sets `file` itself (tests/packaging/check-texts).
 set -euo pipefail
 
-source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd -P)
 case $(realpath "$0") in
   "$source"/packaging/*/check) me="check $(basename "$(dirname "$0")")" ;;
   *) me=$(basename "$0") ;;
@@ -58,9 +70,11 @@ fail() {
 }
 
 same_as() {
-  local expected=$1
+  local expected=$1 label=expected
   shift
-  diff -u --label expected --label actual "$expected" - >&2 || fail "$@"
+  # A file of the source tree is named as the tree names it.
+  [[ $expected != "$source"/* ]] || label=${expected#"$source"/}
+  diff -u --label "$label" --label actual "$expected" - >&2 || fail "$@"
 }
 
 same_lines() {
@@ -70,13 +84,59 @@ same_lines() {
 }
 
 windows_text() {
-  local text
+  local text line
   for text in "$@"; do
-    if LC_ALL=C grep -q $'[^\r]$' "$text" ||
-      LC_ALL=C grep -q $'[^\t\r -~]' "$text"; then
-      fail "$(basename "$text") is not ASCII text with CR LF line ends"
+    if line=$(LC_ALL=C grep -n -m 1 -v $'\r$' "$text"); then
+      fail "$(basename "$text"), line ${line%%:*}, does not end with CR LF"
+    fi
+    if line=$(LC_ALL=C grep -n -m 1 $'[^\t\r -~]' "$text"); then
+      fail "$(basename "$text"), line ${line%%:*}, is not plain ASCII"
     fi
   done
+}
+
+dialogue_expected=tests/expected/dialogue-12-18.txt
+dialogue() {
+  local windows=false
+  if [ "$1" = --windows ]; then
+    windows=true
+    shift
+  fi
+  local where=$1 run=$work/dialogue status=0 ends='' said
+  shift
+  rm -rf "$run" && mkdir "$run"
+  if $windows; then
+    ends=', with CR LF line ends'
+    sed 's/$/\r/' "$source/$dialogue_expected" >"$run/expected"
+    printf '12\n18\n' | "$@" >"$run/output" || status=$?
+    : >"$run/errors"
+  else
+    cp "$source/$dialogue_expected" "$run/expected"
+    printf '12\n18\n' | "$@" >"$run/output" 2>"$run/errors" || status=$?
+  fi
+  if [ "$status" = 0 ] && [ ! -s "$run/errors" ] &&
+    cmp -s "$run/expected" "$run/output"; then
+    return 0
+  fi
+  # Each line as sed shows it, a carriage return as \r and the line's end
+  # as $, so that line ends differ visibly.
+  diff -u --label "$dialogue_expected$ends" --label "$where" \
+    <(LC_ALL=C sed -n 'l 0' "$run/expected") \
+    <(LC_ALL=C sed -n 'l 0' "$run/output") >&2 || true
+  if [ -s "$run/errors" ]; then
+    echo "$where wrote to standard error:" >&2
+    cat "$run/errors" >&2
+  fi
+  [ "$status" = 0 ] || fail "$where exited with status $status"
+  [ ! -s "$run/errors" ] || fail "$where wrote to standard error"
+  said=$(cmp "$run/expected" "$run/output" 2>&1) || true
+  case $said in
+    *"EOF on $run/expected"*) said="it goes on after ${said##* after }" ;;
+    *"EOF on $run/output which is empty"*) said="it wrote nothing" ;;
+    *"EOF on $run/output"*) said="it stops after ${said##* after }" ;;
+    *) said="the first difference is at ${said##*differ: }" ;;
+  esac
+  fail "$where did not write $dialogue_expected$ends: $said"
 }
 
 artifact_check() {
