@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Makes an MSI of FILES, the paths of gcdlcm.exe, README.txt and
-# LICENSE.txt:
+# LICENSE.txt, with ICON, the program's icon, for the installed apps:
 #   cmake -D VERSION=1.2.3 -D MSI_ARCH=x64|x86 -D MANUFACTURER=NAME
-#         "-D FILES=PATH;PATH;PATH" -D OUTPUT=FILE.msi
+#         "-D FILES=PATH;PATH;PATH" -D ICON=FILE.ico -D OUTPUT=FILE.msi
 #         -D SOURCE_DATE_EPOCH=SECONDS -P make-msi.cmake
 # cpack runs it through pack.cmake, and the kind's check runs it to make an
 # older version to upgrade from. wixl builds the database from
@@ -14,7 +14,7 @@
 # the architecture, the package code from the files too, and every time in
 # the file, the cabinet's included, is SOURCE_DATE_EPOCH.
 
-foreach(input VERSION MSI_ARCH MANUFACTURER FILES OUTPUT SOURCE_DATE_EPOCH)
+foreach(input VERSION MSI_ARCH MANUFACTURER FILES ICON OUTPUT SOURCE_DATE_EPOCH)
   if(NOT ${input})
     message(FATAL_ERROR "make-msi.cmake: no ${input}")
   endif()
@@ -84,13 +84,13 @@ foreach(name IN LISTS names)
   list(APPEND hashes ${hash})
 endforeach()
 
-# What the program itself says, read from its resources with wrestool: its
-# icon, which the installed apps show, and its file version, which Windows
-# Installer compares with an installed copy's to choose which to keep.
+# The icon, which wixl takes only from the folder it runs in. The program's
+# file version, which Windows Installer compares with an installed copy's
+# to choose which to keep, read from the program itself with wrestool.
 set(icon ${work}/files/gcdlcm.ico)
-execute_process(COMMAND wrestool --extract --type=group_icon
-                        --output=${icon} ${work}/files/gcdlcm.exe
-                COMMAND_ERROR_IS_FATAL ANY)
+file(COPY_FILE ${ICON} ${icon})
+file(SHA256 ${icon} hash)
+list(APPEND hashes ${hash})
 execute_process(COMMAND wrestool --extract --raw --type=version
                         --output=${work}/version ${work}/files/gcdlcm.exe
                 COMMAND_ERROR_IS_FATAL ANY)
@@ -99,8 +99,8 @@ execute_process(COMMAND wrestool --extract --raw --type=version
 # half's two 16-bit numbers in that order, every number little-endian.
 file(READ ${work}/version resource HEX)
 string(FIND "${resource}" "bd04effe" at)
-if(at EQUAL -1 OR NOT EXISTS ${icon})
-  message(FATAL_ERROR "make-msi.cmake: gcdlcm.exe has no icon or no version")
+if(at EQUAL -1)
+  message(FATAL_ERROR "make-msi.cmake: gcdlcm.exe has no version")
 endif()
 math(EXPR at "${at} + 16")
 set(file_version)

@@ -158,4 +158,6 @@ set(CPACK_COMPONENTS_ALL program documents)
 set(CPACK_PACKAGE_FILE_NAME cpack-metadata)
 set(CPACK_GCDLCM_MSI_FILE_NAME ${GCDLCM_MSI_FILE_NAME})
 set(CPACK_GCDLCM_MSI_ARCH ${GCDLCM_MSI_ARCH})
+# The program's icon, which the installed apps show too.
+set(CPACK_GCDLCM_MSI_ICON ${GCDLCM_ICON})
 set(CPACK_GCDLCM_MSI_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/make-msi.cmake)
