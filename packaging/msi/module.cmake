@@ -24,7 +24,7 @@ set(gcdlcm_msi_texts_name "gcdlcm ${GCDLCM_VERSION} for Windows"
 # It needs no package manager, and it is not the ZIP.
 set(gcdlcm_msi_texts_shun sudo apt dnf ZIP unpack)
 # wixl builds it, msibuild adds to it, faketime stops the clock for both,
-# wrestool (icoutils) reads the program's icon and version for it; the
+# wrestool (icoutils) reads the program's version for it; the
 # check reads it with msiinfo and msiextract (msitools).
 set(gcdlcm_msi_debian_packages wixl msitools faketime icoutils)
 if(NOT gcdlcm_package_rules)
