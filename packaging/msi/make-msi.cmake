@@ -42,7 +42,8 @@ set(user_folder ${gcdlcm_msi_user_folder})
 set(win64 ${gcdlcm_msi_win64})
 set(template ${gcdlcm_msi_template})
 set(settings_key ${gcdlcm_msi_settings_key})
-set(downgrade_message "A later version of ${product_name} is already installed. To install version ${VERSION}, remove it first.")
+set(downgrade_message "A later version of ${product_name} is already \
+installed. To install version ${VERSION}, remove it first.")
 
 # A new product code for each version and architecture; a code for each
 # component and architecture, as a component holds the same things in the
@@ -121,7 +122,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/gcdlcm.wxs.in ${work}/gcdlcm.wxs
 file(SHA256 ${CMAKE_CURRENT_LIST_FILE} script_hash)
 file(SHA256 ${work}/gcdlcm.wxs wxs_hash)
 string(UUID package_code NAMESPACE ${upgrade_code}
-       NAME "package ${VERSION} ${MSI_ARCH} ${hashes} ${wxs_hash} ${script_hash}"
+       NAME "package ${VERSION} ${MSI_ARCH} ${hashes} ${wxs_hash} \
+${script_hash}"
        TYPE SHA1 UPPER)
 
 # wixl and msibuild take the time from the clock; faketime stops it at
@@ -163,9 +165,11 @@ set(per_user
 # its place, in both sequences: a double-click runs both, msiexec /qn only
 # the second.
 function(set_property_action sequence name property value condition)
-  query("INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('${name}', 51, '${property}', '${value}')")
+  query("INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) \
+VALUES ('${name}', 51, '${property}', '${value}')")
   foreach(table InstallUISequence InstallExecuteSequence)
-    query("INSERT INTO `${table}` (`Action`, `Condition`, `Sequence`) VALUES ('${name}', '${condition}', ${sequence})")
+    query("INSERT INTO `${table}` (`Action`, `Condition`, `Sequence`) \
+VALUES ('${name}', '${condition}', ${sequence})")
   endforeach()
 endfunction()
 set_property_action(60 GcdlcmPerUser GcdlcmPerUser 1 "${per_user}")
@@ -176,29 +180,44 @@ set_property_action(62 GcdlcmMachineFolder INSTALLDIR "[GCDLCM_MACHINE_FOLDER]"
 set_property_action(63 GcdlcmUserPrograms INSTALLDIR
   "[LocalAppDataFolder]Programs\\${user_folder}\\"
   "GcdlcmPerUser AND NOT INSTALLDIR")
-query("UPDATE `Component` SET `Condition` = 'NOT GcdlcmPerUser' WHERE `Component` = 'MachineSettings'")
-query("UPDATE `Component` SET `Condition` = 'GcdlcmPerUser' WHERE `Component` = 'UserSettings'")
+query("UPDATE `Component` SET `Condition` = 'NOT GcdlcmPerUser' \
+WHERE `Component` = 'MachineSettings'")
+query("UPDATE `Component` SET `Condition` = 'GcdlcmPerUser' \
+WHERE `Component` = 'UserSettings'")
 # The installed apps show the folder, once it is known.
-query("INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) VALUES ('GcdlcmInstallLocation', 51, 'ARPINSTALLLOCATION', '[INSTALLDIR]')")
-query("INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('GcdlcmInstallLocation', 1001)")
+query("INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) \
+VALUES ('GcdlcmInstallLocation', 51, 'ARPINSTALLLOCATION', '[INSTALLDIR]')")
+set(action "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES")
+query("${action} ('GcdlcmInstallLocation', 1001)")
 # The properties that an install for all users passes on from the command
 # line to the part of Windows Installer that runs elevated.
-query("UPDATE `Property` SET `Value` = 'INSTALLDIR;GCDLCM_MACHINE_FOLDER;GCDLCM_USER_FOLDER;WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED' WHERE `Property` = 'SecureCustomProperties'")
+query("UPDATE `Property` SET `Value` = \
+'INSTALLDIR;GCDLCM_MACHINE_FOLDER;GCDLCM_USER_FOLDER;\
+WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED' \
+WHERE `Property` = 'SecureCustomProperties'")
 
 # The folder is added to the end of the system's PATH for all users (*: the
 # system's variable), of the user's own PATH for the current user (=: set on
 # install, -: taken away on removal, [~]; appends). The actions that write
 # and remove it run in wixl's order of actions where Windows Installer's own
 # order puts them.
-query("CREATE TABLE `Environment` (`Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL LOCALIZABLE, `Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL PRIMARY KEY `Environment`)")
-query("INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) VALUES ('SystemPath', '*=-PATH', '[~];[INSTALLDIR]', 'MachineSettings')")
-query("INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) VALUES ('UserPath', '=-PATH', '[~];[INSTALLDIR]', 'UserSettings')")
-query("INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('RemoveEnvironmentStrings', 3300)")
-query("INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES ('WriteEnvironmentStrings', 5200)")
+query("CREATE TABLE `Environment` (\
+`Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL LOCALIZABLE, \
+`Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL \
+PRIMARY KEY `Environment`)")
+set(path_row "INSERT INTO `Environment` \
+(`Environment`, `Name`, `Value`, `Component_`) VALUES")
+query("${path_row} \
+('SystemPath', '*=-PATH', '[~];[INSTALLDIR]', 'MachineSettings')")
+query("${path_row} \
+('UserPath', '=-PATH', '[~];[INSTALLDIR]', 'UserSettings')")
+query("${action} ('RemoveEnvironmentStrings', 3300)")
+query("${action} ('WriteEnvironmentStrings', 5200)")
 
 # The program's file version, which makes it a versioned file to Windows
 # Installer.
-query("UPDATE `File` SET `Version` = '${file_version}' WHERE `File` = 'gcdlcm.exe'")
+query("UPDATE `File` SET `Version` = '${file_version}' \
+WHERE `File` = 'gcdlcm.exe'")
 
 execute_process(COMMAND ${at_release_time} msibuild ${OUTPUT}
                         -s "gcdlcm ${VERSION}" "${MANUFACTURER}" "${template}"

@@ -105,6 +105,7 @@ folder and icon; Uninstall there removes the folder with the three files,
 and takes the folder off the PATH. This removes it without a question (for
 an installation for all users, in a window opened as administrator):"
   removing)
+set(chosen_folder "\"INSTALLDIR=C:\\Tools\\My Tools\\gcdlcm\"")
 set(more "Installing it for yourself alone
 --------------------------------
 
@@ -120,7 +121,7 @@ Choosing the folder
 
 ${installdir}
 
-    msiexec /i ${GCDLCM_MSI_FILE_NAME} \"INSTALLDIR=C:\\Tools\\My Tools\\gcdlcm\"
+    msiexec /i ${GCDLCM_MSI_FILE_NAME} ${chosen_folder}
 
 ${remembers}
 
