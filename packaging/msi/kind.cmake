@@ -18,6 +18,7 @@ set(gcdlcm_msi_texts_name "gcdlcm ${GCDLCM_VERSION} for Windows"
     "gcdlcm-${GCDLCM_VERSION}-${GCDLCM_DOWNLOAD_NAME}.msi")
 # It needs no package manager, and it is not the ZIP.
 set(gcdlcm_msi_texts_shun sudo apt dnf ZIP unpack)
-# wixl builds it, msibuild adds to it, faketime stops the clock for both;
-# the check reads it with msiinfo and msiextract (msitools).
-set(gcdlcm_msi_debian_packages wixl msitools faketime)
+# wixl builds it, msibuild adds to it, faketime stops the clock for both,
+# wrestool (icoutils) reads the program's version for it; the
+# check reads it with msiinfo and msiextract (msitools).
+set(gcdlcm_msi_debian_packages wixl msitools faketime icoutils)

@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 # Makes an MSI of FILES, the paths of gcdlcm.exe, README.txt and
-# LICENSE.txt:
+# LICENSE.txt, with ICON, the program's icon, for the installed apps:
 #   cmake -D VERSION=1.2.3 -D MSI_ARCH=x64|x86 -D MANUFACTURER=NAME
-#         "-D FILES=PATH;PATH;PATH" -D OUTPUT=FILE.msi
+#         "-D FILES=PATH;PATH;PATH" -D ICON=FILE.ico -D OUTPUT=FILE.msi
 #         -D SOURCE_DATE_EPOCH=SECONDS -P make-msi.cmake
 # cpack runs it through pack.cmake, and the kind's check runs it to make an
 # older version to upgrade from. wixl builds the database from
@@ -14,15 +14,11 @@
 # the architecture, the package code from the files too, and every time in
 # the file, the cabinet's included, is SOURCE_DATE_EPOCH.
 
-foreach(input VERSION MSI_ARCH MANUFACTURER FILES OUTPUT SOURCE_DATE_EPOCH)
+foreach(input VERSION MSI_ARCH MANUFACTURER FILES ICON OUTPUT SOURCE_DATE_EPOCH)
   if(NOT ${input})
     message(FATAL_ERROR "make-msi.cmake: no ${input}")
   endif()
 endforeach()
-
-# The one code that ties every version of gcdlcm together, for ever: a
-# version's installer replaces any earlier one that carries it.
-set(upgrade_code 0c0bd7a3-7d63-4f4e-9d7f-3f4c9c1f5a21)
 
 # An MSI's ProductVersion is major.minor.build, each within its limit.
 if(NOT VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$"
@@ -32,28 +28,36 @@ if(NOT VERSION MATCHES "^([0-9]+)\\.([0-9]+)\\.([0-9]+)$"
                       "(at most 255.255.65535)")
 endif()
 
-# The 64-bit installer writes to Program Files through a 64-bit component;
-# the 32-bit one to the folder that Windows gives 32-bit programs, Program
-# Files (x86) on 64-bit Windows.
-if(MSI_ARCH STREQUAL "x64")
-  set(program_files ProgramFiles64Folder)
-  set(win64 yes)
-  set(template "x64;1033")
-elseif(MSI_ARCH STREQUAL "x86")
-  set(program_files ProgramFilesFolder)
-  set(win64 no)
-  set(template "Intel;1033")
-else()
-  message(FATAL_ERROR "make-msi.cmake: MSI_ARCH is x64 or x86, not ${MSI_ARCH}")
-endif()
+# Each architecture is a product of its own (product.cmake). The codes are
+# name-based UUIDs in the namespace of the 64-bit product's upgrade code:
+# the product code in its own upgrade code's.
+include(${CMAKE_CURRENT_LIST_DIR}/product.cmake)
+gcdlcm_msi_product(x64)
+set(namespace ${gcdlcm_msi_upgrade_code})
+gcdlcm_msi_product(${MSI_ARCH})
+set(upgrade_code ${gcdlcm_msi_upgrade_code})
+set(product_name ${gcdlcm_msi_product_name})
+set(program_files ${gcdlcm_msi_program_files})
+set(user_folder ${gcdlcm_msi_user_folder})
+set(win64 ${gcdlcm_msi_win64})
+set(template ${gcdlcm_msi_template})
+set(settings_key ${gcdlcm_msi_settings_key})
+set(downgrade_message "A later version of ${product_name} is already \
+installed. To install version ${VERSION}, remove it first.")
 
-# A new product code for each version and architecture; one component code
-# for each architecture, as the component holds the same files in the same
-# place in every version.
+# A new product code for each version and architecture; a code for each
+# component and architecture, as a component holds the same things in the
+# same place in every version.
 string(UUID product_code NAMESPACE ${upgrade_code}
        NAME "product ${VERSION} ${MSI_ARCH}" TYPE SHA1 UPPER)
-string(UUID component_code NAMESPACE ${upgrade_code}
-       NAME "component ${MSI_ARCH}" TYPE SHA1 UPPER)
+foreach(component program machine user)
+  set(name "component ${MSI_ARCH}")
+  if(NOT component STREQUAL "program")
+    set(name "${component} settings ${MSI_ARCH}")
+  endif()
+  string(UUID ${component}_component NAMESPACE ${namespace} NAME "${name}"
+         TYPE SHA1 UPPER)
+endforeach()
 string(TOUPPER ${upgrade_code} upgrade_code)
 
 get_filename_component(OUTPUT ${OUTPUT} ABSOLUTE)
@@ -80,6 +84,37 @@ foreach(name IN LISTS names)
   file(SHA256 ${work}/files/${name} hash)
   list(APPEND hashes ${hash})
 endforeach()
+
+# The icon, which wixl takes only from the folder it runs in. The program's
+# file version, which Windows Installer compares with an installed copy's
+# to choose which to keep, read from the program itself with wrestool.
+set(icon ${work}/files/gcdlcm.ico)
+file(COPY_FILE ${ICON} ${icon})
+file(SHA256 ${icon} hash)
+list(APPEND hashes ${hash})
+execute_process(COMMAND wrestool --extract --raw --type=version
+                        --output=${work}/version ${work}/files/gcdlcm.exe
+                COMMAND_ERROR_IS_FATAL ANY)
+# VS_FIXEDFILEINFO: its signature 0xFEEF04BD, the structure's version, then
+# the file version's two 32-bit halves (major, minor; build, revision), each
+# half's two 16-bit numbers in that order, every number little-endian.
+file(READ ${work}/version resource HEX)
+string(FIND "${resource}" "bd04effe" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "make-msi.cmake: gcdlcm.exe has no version")
+endif()
+math(EXPR at "${at} + 16")
+set(file_version)
+foreach(offset 4 0 12 8)
+  math(EXPR from "${at} + ${offset}")
+  string(SUBSTRING "${resource}" ${from} 4 word)
+  string(SUBSTRING "${word}" 2 2 high)
+  string(SUBSTRING "${word}" 0 2 low)
+  math(EXPR number "0x${high}${low}")
+  list(APPEND file_version ${number})
+endforeach()
+list(JOIN file_version . file_version)
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/gcdlcm.wxs.in ${work}/gcdlcm.wxs
                @ONLY)
 # The package code names these bytes: another version, architecture or file
@@ -87,8 +122,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/gcdlcm.wxs.in ${work}/gcdlcm.wxs
 file(SHA256 ${CMAKE_CURRENT_LIST_FILE} script_hash)
 file(SHA256 ${work}/gcdlcm.wxs wxs_hash)
 string(UUID package_code NAMESPACE ${upgrade_code}
-       NAME
-       "package ${VERSION} ${MSI_ARCH} ${hashes} ${wxs_hash} ${script_hash}"
+       NAME "package ${VERSION} ${MSI_ARCH} ${hashes} ${wxs_hash} \
+${script_hash}"
        TYPE SHA1 UPPER)
 
 # wixl and msibuild take the time from the clock; faketime stops it at
@@ -106,23 +141,85 @@ execute_process(COMMAND ${at_release_time} wixl --arch ${MSI_ARCH}
                         --output ${OUTPUT} ${work}/gcdlcm.wxs
                 WORKING_DIRECTORY ${work}/files COMMAND_ERROR_IS_FATAL ANY)
 
-# The folder is added to the end of the system's PATH (*: the system's
-# variable, =: set on install, -: taken away on removal, [~]; appends). The
-# actions that write and remove it run in wixl's order of actions where
-# Windows Installer's own order puts them.
-# The values hold semicolons: each stays one quoted argument, never a list.
-set(create_environment "CREATE TABLE `Environment` (\
+# What wixl has no element for, in the tables' own SQL, one query at a time:
+# a query holds semicolons, and stays one quoted argument, never a list.
+function(query text)
+  execute_process(COMMAND ${at_release_time} msibuild ${OUTPUT} -q "${text}"
+                  COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+
+# The kind of install, in the private property GcdlcmPerUser, on which the
+# two settings components and the folder depend. Windows Installer 5.0 sets
+# ALLUSERS, 2 in the package, to 1 for all users, or to nothing for the
+# current user alone when MSIINSTALLPERUSER is 1, and keeps an installed
+# product's kind for its repair and removal. Wine sets it to 1 in either
+# case: there the request itself, and for a repair or a removal the user's
+# own remembered folder, say that the install is the user's.
+set(per_user
+    "NOT ALLUSERS OR MSIINSTALLPERUSER=1 OR (Installed AND GCDLCM_USER_FOLDER)")
+# The folder: the one given on the command line (INSTALLDIR=...), else the
+# one that the last install of the same kind remembered, else for the
+# current user the user's programs, for all users Program Files (the
+# Directory table's). Each action sets a property (type 51), after AppSearch
+# has read the remembered folders and before CostFinalize gives each folder
+# its place, in both sequences: a double-click runs both, msiexec /qn only
+# the second.
+function(set_property_action sequence name property value condition)
+  query("INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) \
+VALUES ('${name}', 51, '${property}', '${value}')")
+  foreach(table InstallUISequence InstallExecuteSequence)
+    query("INSERT INTO `${table}` (`Action`, `Condition`, `Sequence`) \
+VALUES ('${name}', '${condition}', ${sequence})")
+  endforeach()
+endfunction()
+set_property_action(60 GcdlcmPerUser GcdlcmPerUser 1 "${per_user}")
+set_property_action(61 GcdlcmUserFolder INSTALLDIR "[GCDLCM_USER_FOLDER]"
+  "GcdlcmPerUser AND GCDLCM_USER_FOLDER AND NOT INSTALLDIR")
+set_property_action(62 GcdlcmMachineFolder INSTALLDIR "[GCDLCM_MACHINE_FOLDER]"
+  "NOT GcdlcmPerUser AND GCDLCM_MACHINE_FOLDER AND NOT INSTALLDIR")
+set_property_action(63 GcdlcmUserPrograms INSTALLDIR
+  "[LocalAppDataFolder]Programs\\${user_folder}\\"
+  "GcdlcmPerUser AND NOT INSTALLDIR")
+query("UPDATE `Component` SET `Condition` = 'NOT GcdlcmPerUser' \
+WHERE `Component` = 'MachineSettings'")
+query("UPDATE `Component` SET `Condition` = 'GcdlcmPerUser' \
+WHERE `Component` = 'UserSettings'")
+# The installed apps show the folder, once it is known.
+query("INSERT INTO `CustomAction` (`Action`, `Type`, `Source`, `Target`) \
+VALUES ('GcdlcmInstallLocation', 51, 'ARPINSTALLLOCATION', '[INSTALLDIR]')")
+set(action "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES")
+query("${action} ('GcdlcmInstallLocation', 1001)")
+# The properties that an install for all users passes on from the command
+# line to the part of Windows Installer that runs elevated.
+query("UPDATE `Property` SET `Value` = \
+'INSTALLDIR;GCDLCM_MACHINE_FOLDER;GCDLCM_USER_FOLDER;\
+WIX_DOWNGRADE_DETECTED;WIX_UPGRADE_DETECTED' \
+WHERE `Property` = 'SecureCustomProperties'")
+
+# The folder is added to the end of the system's PATH for all users (*: the
+# system's variable), of the user's own PATH for the current user (=: set on
+# install, -: taken away on removal, [~]; appends). The actions that write
+# and remove it run in wixl's order of actions where Windows Installer's own
+# order puts them.
+query("CREATE TABLE `Environment` (\
 `Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL LOCALIZABLE, \
 `Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL \
 PRIMARY KEY `Environment`)")
 set(path_row "INSERT INTO `Environment` \
-(`Environment`, `Name`, `Value`, `Component_`) \
-VALUES ('PATH', '*=-PATH', '[~];[INSTALLDIR]', 'Program')")
-set(action "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES")
+(`Environment`, `Name`, `Value`, `Component_`) VALUES")
+query("${path_row} \
+('SystemPath', '*=-PATH', '[~];[INSTALLDIR]', 'MachineSettings')")
+query("${path_row} \
+('UserPath', '=-PATH', '[~];[INSTALLDIR]', 'UserSettings')")
+query("${action} ('RemoveEnvironmentStrings', 3300)")
+query("${action} ('WriteEnvironmentStrings', 5200)")
+
+# The program's file version, which makes it a versioned file to Windows
+# Installer.
+query("UPDATE `File` SET `Version` = '${file_version}' \
+WHERE `File` = 'gcdlcm.exe'")
+
 execute_process(COMMAND ${at_release_time} msibuild ${OUTPUT}
-                        -q "${create_environment}" -q "${path_row}"
-                        -q "${action} ('RemoveEnvironmentStrings', 3300)"
-                        -q "${action} ('WriteEnvironmentStrings', 5200)"
                         -s "gcdlcm ${VERSION}" "${MANUFACTURER}" "${template}"
                         "{${package_code}}"
                 COMMAND_ERROR_IS_FATAL ANY)

@@ -10,6 +10,7 @@ execute_process(
           -D MSI_ARCH=${CPACK_GCDLCM_MSI_ARCH}
           "-D MANUFACTURER=${CPACK_PACKAGE_VENDOR}"
           "-D FILES=${files}"
+          -D ICON=${CPACK_GCDLCM_MSI_ICON}
           -D OUTPUT=${msi}
           -D SOURCE_DATE_EPOCH=${CPACK_GCDLCM_SOURCE_DATE_EPOCH}
           -P ${CPACK_GCDLCM_MSI_SCRIPT}

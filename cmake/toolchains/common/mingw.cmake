@@ -16,6 +16,9 @@
 #   GCDLCM_PE_FORMAT         objdump's name of the program's format
 #   GCDLCM_OLDEST_PROCESSOR  the oldest processor it runs on, in words
 set(CMAKE_SYSTEM_NAME Windows)
+# A Windows program carries its icon, which the build draws of its SVG
+# (cmake/windows-icon.cmake) with these tools.
+list(APPEND GCDLCM_CROSS_PACKAGES librsvg2-bin icoutils)
 
 # The POSIX thread model: GoogleTest needs std::mutex.
 set(CMAKE_C_COMPILER ${GCDLCM_MINGW_PREFIX}-gcc-posix)
