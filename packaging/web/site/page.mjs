@@ -1,0 +1,345 @@
+// SPDX-FileCopyrightText: 2026 the gcdlcm developers
+// SPDX-License-Identifier: MIT
+
+// The page: gcdlcm in a terminal (xterm.js), on the page's own thread. The
+// program is the module embedded in the page, transformed so that a read
+// that waits for a line returns to the page (wasi.mjs); the page edits each
+// line as a terminal does (line-editor.mjs) and hands it over on Enter.
+import { edit, newState, unicodeVersion } from './line-editor.mjs';
+import { run } from './wasi.mjs';
+
+const screen = document.getElementById('terminal');
+const statusLine = document.getElementById('status');
+const again = document.getElementById('again');
+const touchKeys = document.getElementById('touch-keys');
+
+function say(text) {
+  statusLine.textContent = text;
+}
+say('Starting gcdlcm…');
+delete statusLine.dataset.unstarted;
+
+function cannotRun(why) {
+  screen.dataset.state = 'cannot-run';
+  screen.hidden = true;
+  touchKeys.hidden = true;
+  say(`gcdlcm cannot run here: ${why}`);
+}
+
+// What a host's Content-Security-Policy blocked, as the browser reports it.
+const blocked = [];
+document.addEventListener('securitypolicyviolation', (event) => {
+  blocked.push(`${event.effectiveDirective} ${event.blockedURI}`);
+});
+
+// Where the page cannot run, why, in its own words; otherwise null.
+function unfit() {
+  if (typeof WebAssembly !== 'object') {
+    return 'this browser has no WebAssembly, in which the program is ' +
+      'written, or it is turned off.';
+  }
+  if (getComputedStyle(document.documentElement)
+    .getPropertyValue('--gcdlcm-styled').trim() !== '1') {
+    return 'the host\'s Content-Security-Policy forbids the styles written ' +
+      'in the page, which the terminal needs to be seen: its style-src ' +
+      'needs \'unsafe-inline\'.';
+  }
+  return null;
+}
+
+// The program, from the page itself: the module's bytes in base64.
+async function compile() {
+  const text = document.getElementById('program').textContent.trim();
+  const bytes = Uint8Array.from(atob(text), (c) => c.charCodeAt(0));
+  try {
+    return await WebAssembly.compile(bytes);
+  } catch (e) {
+    if (blocked.some((what) => /wasm/.test(what)) ||
+        /Content.Security|CSP|unsafe-eval/i.test(String(e))) {
+      throw new Error('the host\'s Content-Security-Policy forbids ' +
+        'WebAssembly, in which the program is written: its script-src ' +
+        'needs \'wasm-unsafe-eval\'.');
+    }
+    throw new Error(`the program could not be loaded: ${e.message}`);
+  }
+}
+
+const rows = 20;
+const widest = 80;
+const term = new Terminal({
+  cols: widest,
+  rows,
+  convertEol: true,
+  cursorBlink: false,
+  fontFamily: 'monospace',
+  fontSize: 15,
+  scrollback: 1000,
+  screenReaderMode: true,
+  allowProposedApi: true,
+});
+// The terminal, for whoever inspects the page (its test reads the screen).
+globalThis.term = term;
+term.unicode.register(unicodeVersion);
+term.unicode.activeVersion = unicodeVersion.version;
+const fit = new FitAddon.FitAddon();
+term.loadAddon(fit);
+// Backspace then goes back over a row's start to the end of the row above.
+const reverseWraparound = '\x1b[?45h';
+const hideCursor = '\x1b[?25l';
+
+// The page's side of the program's run.
+let running = false;
+let editor = newState(widest);
+let entries = [];       // what was handed over and not yet read
+let wake = null;        // resolves the program's wait
+let stopStatus = null;  // the status to end the program with, after Ctrl-C
+let reads = 0;          // the reads that had to wait, so that a late mark
+let waits = 0;          // ... is for this one; those drawn, for the test
+let drawn = Promise.resolve();  // the terminal drew all written so far
+const encoder = new TextEncoder();
+let decoders = [];
+
+function write(text) {
+  if (text !== '') {
+    drawn = new Promise((resolve) => term.write(text, resolve));
+  }
+}
+
+function apply(event) {
+  const out = edit(editor, event);
+  editor = out.state;
+  write(out.echo);
+  if (out.entries.length > 0) {
+    entries.push(...out.entries.map((entry) => encoder.encode(entry)));
+    awaken();
+  }
+  if (out.interrupted) {
+    stopStatus = 130;
+    awaken();
+  }
+}
+
+function awaken() {
+  if (wake) {
+    wake();
+    wake = null;
+  }
+}
+
+const terminal = {
+  write(fd, bytes) {
+    const text = decoders[fd].decode(bytes, { stream: true });
+    apply({ type: 'output', text });
+    write(text);
+  },
+  take(size) {
+    if (entries.length === 0) {
+      return null;
+    }
+    if (size === 0) {
+      return new Uint8Array(0);
+    }
+    const entry = entries[0];
+    if (entry.length <= size) {
+      entries.shift();
+      return entry;
+    }
+    entries[0] = entry.subarray(size);
+    return entry.subarray(0, size);
+  },
+  wait() {
+    screen.dataset.state = 'running';
+    const read = ++reads;
+    drawn.then(() => {
+      if (read === reads && wake) {
+        screen.dataset.state = 'waiting';
+        screen.dataset.waits = String(++waits);
+      }
+    });
+    return new Promise((resolve) => {
+      wake = () => {
+        screen.dataset.state = 'running';
+        resolve();
+      };
+    });
+  },
+  stopped() {
+    return stopStatus;
+  },
+};
+
+// The keys and text that xterm.js hands over, a slice at a time, so that a
+// long paste neither freezes the page nor waits for the program.
+const slice = 16384;
+let inbox = [];
+let pumping = false;
+
+function pump() {
+  let budget = slice;
+  while (inbox.length > 0 && budget > 0 && running) {
+    let data = inbox[0];
+    if (data.length > budget) {
+      // Not between the two halves of a surrogate pair.
+      const cut = /[\udc00-\udfff]/.test(data[budget]) ? budget - 1 : budget;
+      inbox[0] = data.slice(cut);
+      data = data.slice(0, cut);
+    } else {
+      inbox.shift();
+    }
+    budget -= data.length;
+    apply({ type: 'data', data });
+  }
+  if (!running) {
+    inbox = [];
+  }
+  pumping = inbox.length > 0;
+  if (pumping) {
+    setTimeout(pump, 0);
+  }
+}
+
+function typed(data) {
+  if (!running) {
+    return;
+  }
+  inbox.push(data);
+  if (!pumping) {
+    pump();
+  }
+}
+
+// Keys that the page takes before the terminal does: Ctrl-V (and
+// Ctrl-Shift-V, Shift-Insert) and Ctrl-C over a selection go to the
+// browser, which pastes or copies; Escape then Tab leaves the terminal; a
+// key pressed while an input method's text is on its way waits for it.
+let escaped = false;
+let composing = false;
+const keyData = { Enter: '\r', Backspace: '\x7f', Tab: '\t' };
+
+function keyHandler(event) {
+  if (event.type !== 'keydown') {
+    return true;
+  }
+  const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+  const ctrl = event.ctrlKey && !event.altKey && !event.metaKey;
+  const wasEscaped = escaped;
+  escaped = key === 'Escape';
+  if ((ctrl && key === 'v') || (event.shiftKey && key === 'Insert')) {
+    return false;
+  }
+  if (ctrl && key === 'c' && (event.shiftKey || term.hasSelection())) {
+    return false;
+  }
+  if (key === 'Tab' && wasEscaped) {
+    return false;
+  }
+  if (composing && !event.isComposing && event.keyCode !== 229) {
+    const data = keyData[key] ?? (key.length === 1 && !ctrl ? event.key : null);
+    if (data !== null) {
+      event.preventDefault();
+      apply({ type: 'typed', data });
+      return false;
+    }
+  }
+  return true;
+}
+
+function ended(status, text) {
+  running = false;
+  wake = null;
+  entries = [];
+  write(hideCursor);
+  drawn.then(() => {
+    screen.dataset.state = 'ended';
+    screen.dataset.status = String(status);
+    say(text);
+    again.hidden = false;
+    again.focus();
+  });
+}
+
+function refit() {
+  const size = fit.proposeDimensions();
+  if (!size || Number.isNaN(size.cols)) {
+    return;
+  }
+  const columns = Math.max(2, Math.min(widest, size.cols));
+  if (columns !== term.cols) {
+    term.resize(columns, rows);
+    apply({ type: 'resize', columns });
+  }
+}
+
+async function start(module) {
+  term.reset();
+  write(reverseWraparound);
+  editor = newState(term.cols);
+  entries = [];
+  inbox = [];
+  stopStatus = null;
+  waits = 0;
+  decoders = [null, new TextDecoder(), new TextDecoder()];
+  screen.dataset.state = 'running';
+  screen.dataset.waits = '0';
+  delete screen.dataset.status;
+  again.hidden = true;
+  say('gcdlcm is running.');
+  running = true;
+  term.focus();
+  let status;
+  try {
+    status = await run(module, terminal);
+  } catch (e) {
+    ended(-1, `gcdlcm could not run: ${e.message}`);
+    return;
+  }
+  if (status === 130 && stopStatus === 130) {
+    ended(status, 'gcdlcm was ended by Ctrl-C: exit status 130, as a ' +
+      'shell reports a program ended so.');
+  } else {
+    ended(status, `gcdlcm ended with exit status ${status}.`);
+  }
+}
+
+async function main() {
+  const why = unfit();
+  if (why) {
+    cannotRun(why);
+    return;
+  }
+  let module;
+  try {
+    module = await compile();
+  } catch (e) {
+    cannotRun(e.message);
+    return;
+  }
+  term.open(screen);
+  refit();
+  new ResizeObserver(refit).observe(screen);
+  term.onData(typed);
+  term.attachCustomKeyEventHandler(keyHandler);
+  term.textarea.addEventListener('compositionend', () => {
+    // xterm.js hands the text over after this event, from a timer set
+    // before the one here.
+    composing = true;
+    apply({ type: 'composed' });
+    setTimeout(() => {
+      composing = false;
+      apply({ type: 'settled' });
+    }, 0);
+  });
+  const touchData = { enter: '\r', end: '\x04', interrupt: '\x03' };
+  for (const button of touchKeys.querySelectorAll('button')) {
+    // The terminal keeps the focus, and the phone its keyboard.
+    button.addEventListener('pointerdown', (event) => event.preventDefault());
+    button.addEventListener('click', () => {
+      typed(touchData[button.dataset.key]);
+      term.focus();
+    });
+  }
+  again.addEventListener('click', () => start(module));
+  start(module);
+}
+
+main();
