@@ -25,8 +25,11 @@ set(gcdlcm_web_texts_name "gcdlcm ${GCDLCM_VERSION} in a web browser"
 # It is put on a web host, not installed.
 set(gcdlcm_web_texts_shun sudo apt dnf)
 # Its build: node writes the page, binaryen's wasm-opt transforms the
-# module. Its check: node runs the browser test, in Chromium and in Firefox.
-set(gcdlcm_web_debian_packages nodejs binaryen chromium firefox-esr)
+# module. Its check: node runs the browser test in Chromium, Firefox ESR and
+# WebKitGTK, through their WebDriver servers (Firefox's is built in), and
+# WebKitGTK's MiniBrowser on an X server of its own.
+set(gcdlcm_web_debian_packages nodejs binaryen chromium chromium-driver
+    firefox-esr webkit2gtk-driver xvfb)
 if(NOT gcdlcm_package_rules)
   return()
 endif()
