@@ -40,8 +40,8 @@ const host = 'gcdlcm.test';
 const httpUrl = `http://${host}/sub/`;
 
 // The engines: how each starts, and how it starts without WebAssembly
-// (V8 has none without its compilers; Firefox and JavaScriptCore have a
-// switch of their own).
+// (V8 has none without its compilers; JavaScriptCore has a switch of its
+// own) or turns it off (Firefox's setting).
 const engines = {
   chromium: {
     start: (proxy) => webdriver.chromium({ proxy }),
@@ -58,14 +58,16 @@ const engines = {
   },
   firefox: {
     start: (proxy) => webdriver.firefox({ proxy }),
-    withoutWasm: (proxy) => webdriver.firefox({ proxy,
-      prefs: { 'javascript.options.wasm': false } }),
+    // A page loaded after its switch is turned takes it: no second start.
+    turnOffWasm: (session) => session.inBrowser(
+      "Services.prefs.setBoolPref('javascript.options.wasm', false);"),
   },
   webkit: {
     start: (proxy) => webdriver.webkit({ proxy }),
     withoutWasm: (proxy) => webdriver.webkit({ proxy, env: { JSC_useWasm: 'false' } }),
-    // WebKitGTK binds no paste to Shift-Insert, in any text field.
-    noShiftInsert: true,
+    // WebKitGTK binds no paste to Shift-Insert, in any text field: there
+    // the other paste key of the page's text stands for it.
+    keys: { 'Shift+Insert': 'Control+Shift+v' },
   },
 };
 
@@ -87,8 +89,6 @@ const sessions = [
   { name: 'an error line', entries: [line('x')] },
   { name: 'both numbers on one line, pasted with Ctrl-V',
     entries: [pasted('12 18', 'Control+v'), line('q')] },
-  { name: 'both numbers on one line, pasted with Shift-Insert',
-    entries: [pasted('12 18', 'Shift+Insert'), line('q')], shiftInsert: true },
   {
     // Escape then Tab leaves the terminal, a tap comes back; a Tab typed
     // into the line stays in it. Ctrl-C over the selected multiple copies
@@ -101,8 +101,8 @@ const sessions = [
         keys: ['Control+c', 'Control+v', 'Enter'], bytes: '36\n' },
     ],
   },
-  { name: 'Ctrl-C with nothing selected, at b',
-    entries: [line('12'), { keys: ['Control+c'], bytes: null, echo: '^C' }] },
+  { name: 'a pasted with Shift-Insert, then Ctrl-C with nothing selected',
+    entries: [pasted('12', 'Shift+Insert'), { keys: ['Control+c'], bytes: null, echo: '^C' }] },
 ];
 
 // The page's own marks on its terminal element: data-state (starting,
@@ -260,7 +260,11 @@ class Page {
   constructor(engine, session, fail) {
     this.engine = engine;
     this.session = session;
-    this.fail = fail;
+    this.failures = 0;
+    this.fail = (text) => {
+      this.failures++;
+      fail(text);
+    };
   }
 
   // Resolves to the value of `test` (a function's source, called with
@@ -405,7 +409,7 @@ class Page {
       if (entry.before) {
         await entry.before(this);
       }
-      await this.session.press(...entry.keys);
+      await this.session.press(...entry.keys.map((key) => (this.engine.keys || {})[key] || key));
       text += entry.echo !== undefined ? entry.echo : entry.bytes;
     }
     state = await this.nextState(waits);
@@ -447,11 +451,8 @@ async function sessionsAt(page, url, expectations, proxy, report) {
   page.expect('the focus on load', await page.focus(), 'terminal');
   for (let i = 0; i < sessions.length; i++) {
     const session = sessions[i];
-    if (session.shiftInsert && page.engine.noShiftInsert) {
-      continue;
-    }
     const failed = page.failures;
-    page.context = session.name;
+    page.context = `${url.split(':')[0]}: ${session.name}`;
     const state = await page.run(session, expectations[i]);
     if (!state) {
       report.results.push([session.name, false]);
@@ -579,89 +580,99 @@ async function phoneSession(page, url, expected) {
   page.expect('the exit status', state.status, String(expected.status));
 }
 
-// One engine, from both origins, then without WebAssembly. Returns its
-// report: each check's name and whether it passed, and the failures.
+// Runs `body(page, proxy)` on a browser of the engine that `start(proxy)`
+// launches, pointed at a proxy of its own; records what fails in `report`
+// under `title`. Resolves to whether nothing failed.
+async function inBrowser(report, engine, title, root, start, body) {
+  const proxy = await proxyFor(root);
+  const page = new Page(engine, null, (text) => {
+    report.failures.push(`${title}: ${page.context}: ${text}`);
+  });
+  page.context = 'the page';
+  let session = null;
+  try {
+    session = await start(proxy.capability);
+    page.session = session;
+    await session.send('setTimeouts', { script: 30000 });
+    await body(page, proxy);
+  } catch (e) {
+    page.fail(e.message.split('\n')[0]);
+  } finally {
+    if (session) {
+      await session.quit();
+    }
+    proxy.server.close();
+  }
+  return page.failures === 0;
+}
+
+// One engine: in one browser, the sessions from the file and then over
+// http; at the same time, in browsers of their own, the page without
+// WebAssembly and (in Chromium) on a phone's screen. Returns its report:
+// each check's name and whether it passed, the failures, and the time to
+// the first prompt from each origin.
 async function inEngine(name, root, expectations) {
   const engine = engines[name];
   const report = { name, results: [], failures: [], times: {} };
   const origins = [['file', 'file://' + path.join(root, 'index.html')], ['http', httpUrl]];
-  const proxy = await proxyFor(root);
-  try {
+  const sessionsOf = async (page, proxy) => {
+    if (engine.prepare) {
+      await engine.prepare(page.session);
+    }
     for (const [originName, url] of origins) {
-      let session = null;
-      const title = `${name}, ${originName}`;
-      const page = new Page(engine, null, (text) => {
-        page.failures++;
-        report.failures.push(`${title}: ${page.context}: ${text}`);
-      });
-      page.failures = 0;
-      page.context = 'the page';
+      const part = { results: [] };
+      proxy.requests = [];
       try {
-        session = await engine.start(proxy.capability);
-        page.session = session;
-        await session.send('setTimeouts', { script: 30000 });
-        if (engine.prepare) {
-          await engine.prepare(session);
-        }
-        proxy.requests = [];
-        const part = { results: [] };
         await sessionsAt(page, url, expectations, originName === 'http' && proxy, part);
-        report.times[originName] = part.firstPrompt;
-        for (const [what, passed] of part.results) {
-          report.results.push([`${title}: ${what}`, passed]);
-        }
       } catch (e) {
-        page.fail(e.message.split('\n')[0]);
-        report.results.push([`${title}: the page`, false]);
+        page.fail(`${originName}: ${e.message.split('\n')[0]}`);
+        part.results.push(['the page', false]);
       } finally {
         proxy.offline = false;
-        if (session) {
-          await session.quit();
-        }
+      }
+      report.times[originName] = part.firstPrompt;
+      for (const [what, passed] of part.results) {
+        report.results.push([`${name}, ${originName}: ${what}`, passed]);
       }
     }
-    let session = null;
-    const page = new Page(engine, null, (text) => {
-      report.failures.push(`${name}, without WebAssembly: ${text}`);
-    });
-    const failed = report.failures.length;
-    let said = '';
-    try {
-      session = await engine.withoutWasm(proxy.capability);
-      page.session = session;
-      said = await withoutWasm(page, httpUrl);
-    } catch (e) {
-      page.fail(e.message.split('\n')[0]);
-    } finally {
-      if (session) {
-        await session.quit();
-      }
-    }
-    report.results.push([`${name}, without WebAssembly, it says: ${said}`,
-      report.failures.length === failed]);
-    if (engine.phone) {
-      const title = `${name}, on a phone's screen, with touch`;
-      const page = new Page(engine, null, (text) => {
-        report.failures.push(`${title}: ${page.context}: ${text}`);
+  };
+  const withoutWasmTitle = `${name}, without WebAssembly`;
+  const withoutWasmOf = async (page) => {
+    const said = await withoutWasm(page, httpUrl);
+    return [`${withoutWasmTitle}, it says: ${said}`, page.failures === 0];
+  };
+  const tasks = [inBrowser(report, engine, name, root, engine.start, async (page, proxy) => {
+    await sessionsOf(page, proxy);
+    if (engine.turnOffWasm) {
+      await engine.turnOffWasm(page.session);
+      const checked = new Page(engine, page.session, (text) => {
+        report.failures.push(`${withoutWasmTitle}: ${text}`);
       });
-      const before = report.failures.length;
-      let session = null;
-      try {
-        session = await engine.phone(proxy.capability);
-        page.session = session;
-        await phoneSession(page, httpUrl, expectations[0]);
-      } catch (e) {
-        page.fail(e.message.split('\n')[0]);
-      } finally {
-        if (session) {
-          await session.quit();
-        }
-      }
-      report.results.push([title, report.failures.length === before]);
+      report.results.push(await withoutWasmOf(checked).catch((e) => {
+        checked.fail(e.message.split('\n')[0]);
+        return [withoutWasmTitle, false];
+      }));
     }
-  } finally {
-    proxy.server.close();
+  })];
+  if (engine.withoutWasm) {
+    let result = [withoutWasmTitle, false];
+    tasks.push(inBrowser(report, engine, withoutWasmTitle, root, engine.withoutWasm,
+      async (page) => {
+        result = await withoutWasmOf(page);
+      }).then((passed) => [result[0], passed]));
   }
+  if (engine.phone) {
+    const title = `${name}, on a phone's screen, with touch`;
+    tasks.push(inBrowser(report, engine, title, root, engine.phone,
+      (page) => phoneSession(page, httpUrl, expectations[0]))
+      .then((passed) => [title, passed]));
+  }
+  const [main, ...others] = await Promise.all(tasks);
+  if (!main && report.results.every(([, passed]) => passed)) {
+    // What failed was outside every session: the browser, or its start.
+    report.results.push([`${name}: the browser`, false]);
+  }
+  report.results.push(...others);
   return report;
 }
 

@@ -28,6 +28,9 @@ const commands = {
   setTimeouts: ['POST', 'timeouts', 'WebDriver:SetTimeouts'],
   // Chromium's own: a command of the DevTools protocol.
   cdp: ['POST', 'goog/cdp/execute', null],
+  // Firefox's own: where scripts run, the page ('content') or the browser
+  // itself ('chrome').
+  setContext: [null, null, 'Marionette:SetContext'],
 };
 
 // The key values of WebDriver's actions, by the name the test gives.
@@ -77,9 +80,9 @@ class Session {
         actions.push({ type: 'keyUp', value });
       }
     }
+    // Every key is up again at the end: nothing to release.
     await this.send('performActions',
       { actions: [{ type: 'key', id: 'keyboard', actions }] });
-    await this.send('releaseActions', {});
   }
 
   // Types each character of `text` as a key.
@@ -100,6 +103,17 @@ class Session {
       type: 'pointer', id: pointerType, parameters: { pointerType }, actions,
     }] });
     await this.send('releaseActions', {});
+  }
+
+  // Firefox only: runs `script` in the browser's own process, with its
+  // privileges, as for Services.prefs.
+  async inBrowser(script) {
+    await this.send('setContext', { value: 'chrome' });
+    try {
+      return await this.execute(script);
+    } finally {
+      await this.send('setContext', { value: 'content' });
+    }
   }
 
   // The viewport as a PNG.
@@ -289,6 +303,7 @@ async function webkit({ proxy, env = {} } = {}) {
 function marionette(port) {
   return new Promise((resolve, reject) => {
     const socket = net.connect(port, '127.0.0.1');
+    socket.setNoDelay(true);
     let buffer = Buffer.alloc(0);
     let hello = null;
     const waiting = new Map();
@@ -339,8 +354,8 @@ function marionette(port) {
     function send(name, parameters) {
       const id = next++;
       const text = Buffer.from(JSON.stringify([0, id, name, parameters]));
-      socket.write(`${text.length}:`);
-      socket.write(text);
+      // One write, sent at once, or the answer waits for a delayed ACK.
+      socket.write(Buffer.concat([Buffer.from(`${text.length}:`), text]));
       return new Promise((answered, failed) => {
         const timer = setTimeout(() => {
           waiting.delete(id);
@@ -394,7 +409,8 @@ async function firefox({ prefs = {}, proxy } = {}) {
     .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`)
     .join(''));
   const browser = launch('firefox-esr', ['--headless', '--no-remote',
-    '--marionette', '--profile', profile, 'about:blank'],
+    '--marionette',
+    '--remote-allow-system-access', '--profile', profile, 'about:blank'],
   { env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1' } });
   const quitBrowser = async () => {
     await end(browser);
