@@ -33,15 +33,17 @@ export class Exit {
 //   write(fd, bytes)   shows what the program writes, at once
 //   take(size)         up to `size` bytes of what was handed over, an empty
 //                      array at the end of the input, or null when nothing
-//                      is there yet
+//                      is there yet; take(0) takes nothing, but tells so
 //   wait()             a promise, resolved once take() may have more
 //   stopped()          the status to end with instead of going on after a
 //                      wait (Ctrl-C), or null
 // `clock` gives the time in milliseconds (performance.now) and `sleep` a
-// promise resolved after so many milliseconds, for poll_oneoff's timeouts.
+// promise resolved after so many milliseconds, for poll_oneoff's timeouts;
+// `instantiate` makes the instance (WebAssembly.instantiate).
 export async function run(module, terminal, {
   clock = () => performance.now(),
   sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+  instantiate = (...what) => WebAssembly.instantiate(...what),
 } = {}) {
   let exports = null;
   let data = 0;          // the asyncify data: where the stack is unwound to
@@ -198,8 +200,7 @@ export async function run(module, terminal, {
     },
   };
 
-  const instance = await WebAssembly.instantiate(module,
-    { wasi_snapshot_preview1: wasi });
+  const instance = await instantiate(module, { wasi_snapshot_preview1: wasi });
   exports = instance.exports;
   // A page of memory of the page's own, above all the program has, for
   // its stack while it waits: its allocator takes what it grows later.
