@@ -80,6 +80,9 @@ function fakeInstance(script, imports, log) {
             view().setUint32(104 + 8 * i, size, true);
             at += size;
           });
+          // A buffer after the last, which the call must not take.
+          view().setUint32(100 + 8 * sizes.length, 2000, true);
+          view().setUint32(104 + 8 * sizes.length, 5, true);
           const errno = call('fd_read', fd, 100, sizes.length, 200);
           const size = view().getUint32(200, true);
           return [errno, decoder.decode(program.bytes(1024, size))];
@@ -93,6 +96,8 @@ function fakeInstance(script, imports, log) {
             view().setUint32(304 + 8 * i, bytes.length, true);
             at += bytes.length;
           });
+          view().setUint32(300 + 8 * texts.length, 0, true);
+          view().setUint32(304 + 8 * texts.length, 5, true);
           const errno = call('fd_write', fd, 300, texts.length, 400);
           return [errno, view().getUint32(400, true)];
         },
@@ -115,8 +120,10 @@ function fakeTerminal(lines, log, stopAfter = Infinity) {
   const queue = [];
   let waits = 0;
   return {
+    // The bytes are kept as they came and read at the end: the program
+    // may write others into the same buffer meanwhile.
     write(fd, bytes) {
-      log.push(`write ${fd} ${decoder.decode(bytes)}`);
+      log.push({ fd, bytes });
     },
     take(size) {
       if (queue.length === 0) {
@@ -158,18 +165,22 @@ async function session(script, { lines = [], ready = [], stopAfter, clock, sleep
       return fakeInstance(script, imports, log);
     },
   });
-  return { status, log };
+  return {
+    status,
+    log: log.map((item) => (typeof item === 'string' ? item : `write ${item.fd} ${decoder.decode(item.bytes)}`)),
+  };
 }
 
 const rows = [
   {
     name: 'a write is shown at once, before the read waits',
     script: (p) => {
+      p.write(2, 'x');
       p.write(1, 'input a ', '\n');
       p.note(`read ${JSON.stringify(p.read([16]))}`);
     },
     lines: ['12\n'],
-    log: ['write 1 input a ', 'write 1 \n', 'wait', 'unwind 8 65536', 'read [0,"12\\n"]'],
+    log: ['write 2 x', 'write 1 input a ', 'write 1 \n', 'wait', 'unwind 8 65536', 'read [0,"12\\n"]'],
   },
   {
     name: 'a read of what is there already does not wait',
@@ -205,7 +216,6 @@ const rows = [
   {
     name: 'a read into no buffer takes nothing and does not wait',
     script: (p) => p.note(`read ${JSON.stringify(p.read([0]))}`),
-    ready: ['1\n'],
     log: ['read [0,""]'],
   },
   {
@@ -222,15 +232,19 @@ const rows = [
     name: 'standard input, output and error are terminals, nothing else is open',
     script: (p) => {
       for (const fd of [0, 1, 2, 3]) {
-        p.view().setUint8(500, 99);
-        p.view().setBigUint64(508, 0n, true);
+        // fs_filetype, fs_flags, fs_rights_base, fs_rights_inheriting, and
+        // what lies around them
+        p.bytes(496, 32).fill(0xff);
         const errno = p.call('fd_fdstat_get', fd, 500);
-        const type = p.view().getUint8(500);
-        const rights = p.view().getBigUint64(508, true);
-        p.note(`fdstat ${fd} ${errno} ${type} ${rights}`);
+        const fields = [p.view().getUint8(500), p.view().getUint16(502, true),
+          p.view().getBigUint64(508, true), p.view().getBigUint64(516, true),
+          p.view().getUint32(496, true), p.view().getUint32(524, true)];
+        p.note(`fdstat ${fd} ${errno} ${fields.map((n) => n.toString(16)).join(' ')}`);
       }
     },
-    log: ['fdstat 0 0 2 66', 'fdstat 1 0 2 66', 'fdstat 2 0 2 66', 'fdstat 3 8 99 0'],
+    log: ['fdstat 0 0 2 0 42 0 ffffffff ffffffff', 'fdstat 1 0 2 0 42 0 ffffffff ffffffff',
+      'fdstat 2 0 2 0 42 0 ffffffff ffffffff',
+      'fdstat 3 8 ff ffff ffffffffffffffff ffffffffffffffff ffffffff ffffffff'],
   },
   {
     name: 'proc_exit ends the run with its status',
@@ -240,6 +254,13 @@ const rows = [
     },
     status: 1,
     log: [],
+  },
+  {
+    name: 'a trap of the program is no exit',
+    script: () => {
+      throw new WebAssembly.RuntimeError('unreachable');
+    },
+    rejects: /unreachable/,
   },
   {
     name: 'Ctrl-C while the program waits ends it with 130',
@@ -256,6 +277,10 @@ const rows = [
 
 for (const row of rows) {
   test(row.name, async () => {
+    if (row.rejects) {
+      await assert.rejects(session(row.script, row), row.rejects);
+      return;
+    }
     const { status, log } = await session(row.script, row);
     assert.deepEqual(log, row.log, `the calls of ${row.script}`);
     assert.equal(status, row.status ?? 0, `the status of ${row.script}`);
@@ -272,12 +297,15 @@ function subscribe(p, list) {
     p.view().setBigUint64(at + 24, BigInt(timeout), true);
     p.view().setUint16(at + 40, flags, true);
   });
+  p.bytes(3040, 128).fill(0xff);
   const errno = p.call('poll_oneoff', 2048, 3072, list.length, 600);
   const count = p.view().getUint32(600, true);
   const events = [];
   for (let i = 0; i < count && errno === 0; i++) {
+    // userdata, error, type, and the bytes ready and flags, 0
     const at = 3072 + 32 * i;
-    events.push(`${p.view().getBigUint64(at, true)}:${p.view().getUint16(at + 8, true)}:${p.view().getUint8(at + 10)}`);
+    const none = p.view().getBigUint64(at + 16, true) === 0n && p.view().getUint16(at + 24, true) === 0;
+    events.push(`${p.view().getBigUint64(at, true)}:${p.view().getUint16(at + 8, true)}:${p.view().getUint8(at + 10)}${none ? '' : ':?'}`);
   }
   return `poll ${errno} ${events.join(' ')}`.trim();
 }
@@ -286,8 +314,9 @@ const clock = { tag: 0, timeout: 5e6 };  // 5 ms
 const readIn = { tag: 1, fd: 0 };
 const pollRows = [
   { name: 'input there already', subscriptions: [readIn, clock], ready: ['1\n'], log: ['poll 0 10:0:1'] },
-  { name: 'input to come', subscriptions: [readIn], lines: ['1\n'], log: ['wait', 'unwind 8 65536', 'poll 0 10:0:1'] },
+  { name: 'input to come', subscriptions: [readIn], lines: ['1\n'], log: ['wait', 'unwind 8 65536', 'poll 0 10:0:1'], slept: [] },
   { name: 'a write, ready at once', subscriptions: [{ tag: 2, fd: 1 }, readIn], log: ['poll 0 10:0:2'] },
+  { name: 'writes to output and error', subscriptions: [{ tag: 2, fd: 1 }, { tag: 2, fd: 2 }], log: ['poll 0 10:0:2 11:0:2'] },
   { name: 'a descriptor not open', subscriptions: [{ tag: 1, fd: 4 }], log: ['poll 0 10:8:1'] },
   { name: 'a write to standard input', subscriptions: [{ tag: 2, fd: 0 }], log: ['poll 0 10:8:2'] },
   { name: 'a timeout that passes', subscriptions: [readIn, clock], log: ['wait', 'unwind 8 65536', 'poll 0 11:0:0'], slept: [5] },
@@ -297,7 +326,7 @@ const pollRows = [
 ];
 for (const row of pollRows) {
   test(`poll_oneoff: ${row.name}`, async () => {
-    let now = 0;
+    let now = 100;
     const slept = [];
     const { log } = await session((p) => p.note(subscribe(p, row.subscriptions)), {
       ...row,
@@ -313,6 +342,17 @@ for (const row of pollRows) {
     }
   });
 }
+
+test('poll_oneoff sleeps until its timeout, with the page\'s own clock and timer', async () => {
+  const log = [];
+  const terminal = { ...fakeTerminal([], log), wait: () => new Promise(() => {}) };
+  const status = await run('module', terminal, {
+    instantiate: (module, imports) => fakeInstance((p) => p.note(subscribe(p, [readIn, clock])), imports, log),
+  });
+  // One wait, not one after another until the time has come.
+  assert.deepEqual(log, ['unwind 8 65536', 'poll 0 11:0:0']);
+  assert.equal(status, 0);
+});
 
 test('a module that imports a call the page lacks does not run', async () => {
   // (module (import "wasi_snapshot_preview1" "path_open" (func)))
