@@ -15,18 +15,20 @@
 
 const tabStop = 8;
 
-// The code points that take no cell: they join the character before them.
-const joining = /^[\p{Mn}\p{Me}\p{Cf}\u{1F3FB}-\u{1F3FF}\u{1160}-\u{11FF}]$/u;
-// East Asian wide and full-width characters, and emoji drawn as such.
+// The code points that take no cell (each tested alone): marks, format
+// characters, emoji modifiers and Hangul vowels and finals, which join the
+// character before them.
+const joining = /[\p{Mn}\p{Me}\p{Cf}\u{1F3FB}-\u{1F3FF}\u{1160}-\u{11FF}]/u;
+// East Asian wide and full-width characters; emoji shown as such are wide
+// too.
 const wideRanges = [
-  [0x1100, 0x115f], [0x231a, 0x231b], [0x2329, 0x232a], [0x2e80, 0x303e],
-  [0x3041, 0x33ff], [0x3400, 0x4dbf], [0x4e00, 0x9fff], [0xa000, 0xa4cf],
-  [0xa960, 0xa97f], [0xac00, 0xd7a3], [0xf900, 0xfaff], [0xfe10, 0xfe19],
-  [0xfe30, 0xfe6f], [0xff00, 0xff60], [0xffe0, 0xffe6], [0x1f300, 0x1f64f],
-  [0x1f900, 0x1f9ff], [0x20000, 0x2fffd], [0x30000, 0x3fffd],
+  [0x1100, 0x115f], [0x2329, 0x232a], [0x2e80, 0x303e], [0x3041, 0x33ff],
+  [0x3400, 0x4dbf], [0x4e00, 0x9fff], [0xa000, 0xa4cf], [0xa960, 0xa97f],
+  [0xac00, 0xd7a3], [0xf900, 0xfaff], [0xfe10, 0xfe19], [0xfe30, 0xfe6f],
+  [0xff00, 0xff60], [0xffe0, 0xffe6], [0x20000, 0x2fffd], [0x30000, 0x3fffd],
 ];
-const emoji = /^\p{Emoji_Presentation}$/u;
-const widths = new Map();
+const emoji = /\p{Emoji_Presentation}/u;
+const widths = new Map();  // what cellWidth found, as it is asked often
 
 // How many cells the terminal gives the code point `code`: 0 for a control
 // or a joining mark, 2 for a wide character, otherwise 1.
@@ -63,7 +65,7 @@ export const unicodeVersion = {
   charProperties(code, preceding) {
     let width = cellWidth(code);
     const before = (preceding >> 1) & 3;
-    const join = width === 0 && preceding !== 0 && before !== 0;
+    const join = width === 0 && before !== 0;
     if (join) {
       width = before;
     }
@@ -114,20 +116,27 @@ function draw(cursor, columns, code) {
   return { column: column + width, joinWidth: width, cells: width, resume: column };
 }
 
-const segmenter = new Intl.Segmenter(undefined, { granularity: 'grapheme' });
+const segmenter = new Intl.Segmenter();  // graphemes, its default
+const window = 64;
 
-// The length, in UTF-16 units, of the last grapheme of `text`.
-function lastGrapheme(text) {
-  for (let window = 32; ; window *= 4) {
-    const from = Math.max(0, text.length - window);
-    let last = null;
-    for (const part of segmenter.segment(text.slice(from))) {
-      last = part;
-    }
-    if (last.index > 0 || from === 0) {
-      return last.segment.length;
-    }
+function lastSegment(text) {
+  let last = null;
+  for (const part of segmenter.segment(text)) {
+    last = part;
   }
+  return last;
+}
+
+// The length, in UTF-16 units, of the last grapheme of `text`: that of
+// its last `window` units, unless that is all one grapheme, which may then
+// begin before them.
+function lastGrapheme(text) {
+  const from = Math.max(0, text.length - window);
+  let last = lastSegment(text.slice(from));
+  if (last.index === 0 && from > 0) {
+    last = lastSegment(text);
+  }
+  return last.segment.length;
 }
 
 // What a run of text (echo or the program's output) does to the cursor.
@@ -174,13 +183,13 @@ function result(state) {
 }
 
 // Backspace on `s`, the working copy of an edit's state: the last grapheme
-// of the line and its cells.
-function erase(s, out) {
+// of the line and its cells, or `all` of it (Ctrl-U).
+function erase(s, out, all) {
   if (s.line.length === 0) {
     return;
   }
-  const length = lastGrapheme(s.line);
-  const count = [...s.line.slice(s.line.length - length)].length;
+  const length = all ? s.line.length : lastGrapheme(s.line);
+  const count = all ? s.cells.length : [...s.line.slice(s.line.length - length)].length;
   const taken = s.cells.splice(-count).reduce((sum, n) => sum + n, 0);
   // Back one cell and erase it, cell after cell: erasing to the end of the
   // row instead would undo the row's wrap, and the next Backspace would
@@ -222,11 +231,9 @@ function type(out, data) {
       s.joinWidth = 0;
       s.start = 0;
     } else if (c === '\x7f' || c === '\b') {
-      erase(s, out);
+      erase(s, out, false);
     } else if (c === '\x15') {  // Ctrl-U
-      while (s.line.length > 0) {
-        erase(s, out);
-      }
+      erase(s, out, true);
     } else if (c === '\x04') {  // Ctrl-D: the line as it is, or the end
       hand(s, out, s.line);
       s.start = s.column;

@@ -216,10 +216,13 @@ let escaped = false;
 let composing = false;
 const keyData = { Enter: '\r', Backspace: '\x7f', Tab: '\t' };
 
+let keyDown = false;     // a key went down since the last input event
+
 function keyHandler(event) {
   if (event.type !== 'keydown') {
     return true;
   }
+  keyDown = true;
   const key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
   const ctrl = event.ctrlKey && !event.altKey && !event.metaKey;
   const wasEscaped = escaped;
@@ -330,6 +333,15 @@ async function main() {
     }, 0);
   });
   const touchData = { enter: '\r', end: '\x04', interrupt: '\x03' };
+  // Text inserted with no key (as a phone's keyboard inserts a word, or an
+  // emoji picker), which xterm.js leaves alone in its screen reader mode.
+  term.textarea.addEventListener('input', (event) => {
+    const fromKey = keyDown;
+    keyDown = false;
+    if (event.inputType === 'insertText' && event.data && !event.isComposing && !fromKey) {
+      typed(event.data);
+    }
+  });
   for (const button of touchKeys.querySelectorAll('button')) {
     // The terminal keeps the focus, and the phone its keyboard.
     button.addEventListener('pointerdown', (event) => event.preventDefault());

@@ -33,15 +33,17 @@ export class Exit {
 //   write(fd, bytes)   shows what the program writes, at once
 //   take(size)         up to `size` bytes of what was handed over, an empty
 //                      array at the end of the input, or null when nothing
-//                      is there yet
+//                      is there yet; take(0) takes nothing, but tells so
 //   wait()             a promise, resolved once take() may have more
 //   stopped()          the status to end with instead of going on after a
 //                      wait (Ctrl-C), or null
 // `clock` gives the time in milliseconds (performance.now) and `sleep` a
-// promise resolved after so many milliseconds, for poll_oneoff's timeouts.
+// promise resolved after so many milliseconds, for poll_oneoff's timeouts;
+// `instantiate` makes the instance (WebAssembly.instantiate).
 export async function run(module, terminal, {
   clock = () => performance.now(),
   sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms)),
+  instantiate = (...what) => WebAssembly.instantiate(...what),
 } = {}) {
   let exports = null;
   let data = 0;          // the asyncify data: where the stack is unwound to
@@ -127,9 +129,9 @@ export async function run(module, terminal, {
       }
       const memory = view();
       memory.setUint8(stat, characterDevice);
-      memory.setUint16(stat + 2, 0, true);
+      memory.setUint16(stat + 2, 0);  // no flags
       memory.setBigUint64(stat + 8, rightsReadWrite, true);
-      memory.setBigUint64(stat + 16, 0n, true);
+      memory.setBigUint64(stat + 16, 0n);  // no rights to inherit
       return success;
     },
 
@@ -157,14 +159,9 @@ export async function run(module, terminal, {
           const fd = memory.getUint32(at + 16, true);
           const can = tag === readEvent ? fd === 0 : fd === 1 || fd === 2;
           if (!can) {
-            ready.push({ userdata, tag, error: badDescriptor, size: 0 });
-          } else if (tag === writeEvent) {
-            ready.push({ userdata, tag, error: success, size: 0 });
-          } else {
-            const size = terminal.take(0);
-            if (size !== null) {
-              ready.push({ userdata, tag, error: success, size: 0 });
-            }
+            ready.push({ userdata, tag, error: badDescriptor });
+          } else if (tag === writeEvent || terminal.take(0) !== null) {
+            ready.push({ userdata, tag, error: success });
           }
         } else {
           return invalid;
@@ -175,7 +172,11 @@ export async function run(module, terminal, {
       let chosen = ready.filter((event) => !event.clock);
       if (chosen.length === 0) {
         if (now < deadline) {
-          suspend(Promise.race([terminal.wait(), sleep(deadline - now)]));
+          const wakes = [terminal.wait()];
+          if (deadline !== Infinity) {
+            wakes.push(sleep(deadline - now));
+          }
+          suspend(Promise.race(wakes));
           return success;
         }
         chosen = ready;
@@ -186,8 +187,9 @@ export async function run(module, terminal, {
         memory.setBigUint64(at, event.userdata, true);
         memory.setUint16(at + 8, event.error, true);
         memory.setUint8(at + 10, event.tag);
-        memory.setBigUint64(at + 16, BigInt(event.size ?? 0), true);
-        memory.setUint16(at + 24, 0, true);
+        // The bytes ready and the flags: none that the program reads.
+        memory.setBigUint64(at + 16, 0n);
+        memory.setUint16(at + 24, 0);
       });
       setSize(eventCount, chosen.length);
       return success;
@@ -198,8 +200,7 @@ export async function run(module, terminal, {
     },
   };
 
-  const instance = await WebAssembly.instantiate(module,
-    { wasi_snapshot_preview1: wasi });
+  const instance = await instantiate(module, { wasi_snapshot_preview1: wasi });
   exports = instance.exports;
   // A page of memory of the page's own, above all the program has, for
   // its stack while it waits: its allocator takes what it grows later.

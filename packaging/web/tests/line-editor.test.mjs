@@ -25,13 +25,29 @@ const rows = [
   { name: 'a Tab from the first column, its 8 cells', events: ['\t', '\x7f', '\r'], entries: ['\n'], echo: `\t${erase(8)}\r\n` },
   { name: 'a Tab typed stays in the line', events: ['1', '\t', '2', '\r'], entries: ['1\t2\n'], echo: '1\t2\r\n' },
   { name: 'a Tab at the last column takes no cell', columns: 10, events: ['123456789', '\t', '\x7f', '\r'], entries: ['123456789\n'], echo: '123456789\t\r\n' },
+  { name: 'a Tab after a full row takes no cell', columns: 10, events: ['1234567890', '\t', '\x7f', '\x7f', '\r'], entries: ['123456789\n'], echo: `1234567890\t${erase(1)}\r\n` },
+  { name: 'a Tab from where characters and a wrap left the cursor', columns: 10, events: ['\tabc\t', '\x7f', '\r'], entries: ['\tabc\n'], echo: `\tabc\t${erase(7)}\r\n` },
   { name: 'a Tab after the program\'s output, from its column', events: [output('abc'), '\t', '\x7f', '\r'], entries: ['\n'], echo: `\t${erase(5)}\r\n` },
+  { name: 'a Tab after the program\'s line', events: [output('abc\n'), '\t', '\x7f', '\r'], entries: ['\n'], echo: `\t${erase(8)}\r\n` },
+  { name: 'a Tab after the program\'s carriage return', events: [output('abc\r'), '\t', '\x7f', '\r'], entries: ['\n'], echo: `\t${erase(8)}\r\n` },
+  { name: 'a Tab after the program\'s Backspace', events: [output('abc\b'), '\t', '\x7f', '\r'], entries: ['\n'], echo: `\t${erase(6)}\r\n` },
+  { name: 'a Tab after the program\'s Backspace at a row\'s start', events: [output('\b'), '\t', '\x7f', '\r'], entries: ['\n'], echo: `\t${erase(8)}\r\n` },
+  { name: 'a Tab after the program\'s controls, which take no cell', events: [output('\x07\x7f\x1b'), '\t', '\x7f', '\r'], entries: ['\n'], echo: `\t${erase(8)}\r\n` },
+  { name: 'a Tab after typing ahead of the program\'s output, then a resize', events: ['12', output('xyz'), resize(10), '\t', '\x7f', '\r'], entries: ['12\n'], echo: `12\t${erase(6)}\r\n` },
+  { name: 'a resize after the program\'s output counts the line from its end', events: [output('abc'), '1', resize(10), '\t', '\x7f', '\r'], entries: ['1\n'], echo: `1\t${erase(4)}\r\n` },
   { name: 'a wide character, its 2 cells', events: ['1', '界', '\x7f', '2', '\r'], entries: ['12\n'], echo: `1界${erase(2)}2\r\n` },
   { name: 'a letter and its combining accent, typed apart', events: ['1', 'e', '\u0301', '\x7f', '2', '\r'], entries: ['12\n'], echo: `1e\u0301${erase(1)}2\r\n` },
   { name: 'a letter and two combining marks, at once', events: ['a\u0301\u0323', '\x7f', '\r'], entries: ['\n'], echo: `a\u0301\u0323${erase(1)}\r\n` },
   { name: 'an emoji and its skin tone, typed apart', events: ['1', '👍', '🏽', '\x7f', '2', '\r'], entries: ['12\n'], echo: `1👍🏽${erase(2)}2\r\n` },
   { name: 'a family of three emoji joined', events: ['👩\u200d👩\u200d👧', '\x7f', '\r'], entries: ['\n'], echo: `👩\u200d👩\u200d👧${erase(6)}\r\n` },
   { name: 'a mark after Backspace, with nothing to join, takes a cell', events: ['ex', '\x7f', '\u0301', '\x7f', '\r'], entries: ['\n'], echo: `ex${erase(1)}\u0301${erase(2)}\r\n` },
+  { name: 'a mark in a cell of its own moves the cursor', events: ['ex', '\x7f', '\u0301\t', '\x7f', '\x7f', '\r'], entries: ['\n'], echo: `ex${erase(1)}\u0301\t${erase(6)}${erase(2)}\r\n` },
+  {
+    name: 'a grapheme longer than the part of the line looked at first',
+    events: [`${'x'.repeat(70)}a${'\u0301'.repeat(70)}`, '\x7f', '\r'],
+    entries: [`${'x'.repeat(70)}\n`],
+    echo: `${'x'.repeat(70)}a${'\u0301'.repeat(70)}${erase(1)}\r\n`,
+  },
   {
     // 80 blanks fill the row; the ninth character wraps, and Backspace
     // erases it and then a blank on the row above.
@@ -67,10 +83,14 @@ const rows = [
   { name: 'lines typed ahead', events: ['1', '2', '\r', '1', '8', '\r', 'q'], entries: ['12\n', '18\n'], echo: '12\r\n18\r\nq' },
   { name: 'cursor and function keys are no text', events: ['\x1b[A', '\x1b', '\x1bOP', '1', '\r'], entries: ['1\n'], echo: '1\r\n' },
   { name: 'other controls are no text', events: ['\x01\x7f1\x9b2\x00', '\r'], entries: ['12\n'], echo: '12\r\n' },
+  { name: 'C1 controls are no text, a no-break space is', events: ['\x80\x9f\xa0', '\r'], entries: ['\xa0\n'], echo: '\xa0\r\n' },
   { name: 'a composition, then Enter at once', events: ['1', composed, typed('\r'), '二', settled], entries: ['1二\n'], echo: '1二\r\n' },
   { name: 'a composition, then keys at once, in their order', events: [composed, typed('3'), typed('\x7f'), typed('\r'), '12', settled], entries: ['12\n'], echo: `123${erase(1)}\r\n` },
   { name: 'a composition whose text never comes', events: ['1', composed, typed('\r'), settled], entries: ['1\n'], echo: '1\r\n' },
-  { name: 'keys with no composition on its way', events: [typed('1'), typed('\r'), settled], entries: ['1\n'], echo: '1\r\n' },
+  { name: 'keys with no composition on its way', events: [typed('1'), typed('\r')], entries: ['1\n'], echo: '1\r\n' },
+  { name: 'keys after the composed text came', events: [composed, 'é', typed('1'), typed('\r')], entries: ['é1\n'], echo: 'é1\r\n' },
+  { name: 'keys after the composition settled', events: [composed, typed('1'), settled, typed('2'), typed('\r')], entries: ['12\n'], echo: '12\r\n' },
+  { name: 'text after the composition settled', events: [composed, settled, '1', '\r'], entries: ['1\n'], echo: '1\r\n' },
 ];
 
 for (const row of rows) {
@@ -82,6 +102,9 @@ for (const row of rows) {
     for (const event of row.events) {
       const out = edit(state, typeof event === 'string' ? { type: 'data', data: event } : event);
       state = out.state;
+      // One count of cells and one resume column for each code point.
+      assert.equal(state.cells.length, [...state.line].length, `cells after ${JSON.stringify(event)}`);
+      assert.equal(state.resume.length, state.cells.length, `resume after ${JSON.stringify(event)}`);
       entries.push(...out.entries);
       echo += out.echo;
       interrupted ||= out.interrupted;
@@ -107,9 +130,13 @@ test('an unknown event is an error', () => {
 });
 
 const widths = [
-  ['a', 1], [' ', 1], ['\u00e9', 1], ['\u0301', 0], ['\u200d', 0], ['\ufe0f', 0],
-  ['\u{1F3FD}', 0], ['\u1161', 0], ['界', 2], ['ｱ', 1], ['Ａ', 2], ['한', 2],
-  ['👍', 2], ['\u{20000}', 2], ['\x07', 0], ['\x85', 0], ['\u2603', 1],
+  ['a', 1], [' ', 1], ['\u00a0', 1], ['\u00ad', 1], ['\u00e9', 1], ['\u0300', 0],
+  ['\u0301', 0], ['\u200d', 0], ['\ufe0f', 0], ['\u{1F3FD}', 0], ['\u1161', 0],
+  ['\u1100', 2], ['\u115f', 2], ['\u2329', 2], ['\u232a', 2], ['\u2e80', 2], ['\u3000', 2],
+  ['\u3041', 2], ['\u30ab', 2], ['\u3400', 2], ['界', 2], ['\ua000', 2], ['\ua960', 2],
+  ['한', 2], ['\uf900', 2], ['\ufe10', 2], ['\ufe30', 2], ['Ａ', 2], ['ｱ', 1], ['\uffe0', 2],
+  ['\u{20000}', 2], ['\u{30000}', 2], ['\u{3fffe}', 1], ['👍', 2], ['\u231a', 2],
+  ['\u{1F321}', 1], ['\u2603', 1], ['\x07', 0], ['\x7f', 0], ['\x85', 0],
 ];
 test('the cells of each character, as the terminal is told to draw them', () => {
   for (const [c, cells] of widths) {
