@@ -402,8 +402,9 @@ class Page {
       state = await this.nextState(waits);
       waits = state.waits;
       text += expected.outputs[i];
-      if (!this.expect(`the state before entry ${i + 1}`, state.state, 'waiting') ||
-          !this.expect(`the screen before entry ${i + 1}`, await this.screen(), shown(text))) {
+      if (!this.expect(`before entry ${i + 1}, the program's state and the screen`,
+        { state: state.state, screen: await this.screen() },
+        { state: 'waiting', screen: shown(text) })) {
         return null;
       }
       if (entry.before) {
@@ -414,9 +415,9 @@ class Page {
     }
     state = await this.nextState(waits);
     text += expected.outputs[session.entries.length];
-    const passed = this.expect('the state at the end', state.state, 'ended') &&
-      this.expect('the screen at the end', await this.screen(), shown(text)) &&
-      this.expect('the exit status', state.status, String(expected.status));
+    const passed = this.expect('at the end, the program\'s state, the screen and the exit status',
+      { state: state.state, screen: await this.screen(), status: state.status },
+      { state: 'ended', screen: shown(text), status: String(expected.status) });
     return passed ? { ...state, screen: shown(text) } : null;
   }
 }
@@ -436,6 +437,7 @@ const readAloudScript = `(expected) => {
 // the focus once the program has ended. With `proxy`, the network is gone
 // after the first session.
 async function sessionsAt(page, url, expectations, proxy, report) {
+  page.context = `${url.split(':')[0]}: the page`;
   const started = Date.now();
   await page.session.navigate(url);
   const origin = await page.session.execute(
@@ -445,8 +447,8 @@ async function sessionsAt(page, url, expectations, proxy, report) {
   } else {
     page.expect('the protocol', origin.protocol, 'file:');
   }
-  await page.until(() => document.getElementById('terminal').dataset.state === 'waiting',
-    null, 20000, 'the first prompt');
+  // The first read that waits (or the end, which the session then shows).
+  await page.nextState(0);
   report.firstPrompt = Date.now() - started;
   page.expect('the focus on load', await page.focus(), 'terminal');
   for (let i = 0; i < sessions.length; i++) {
@@ -532,8 +534,7 @@ const fitsScript = `(width) => {
 // waits for b, and the terminal keeps its text.
 async function phoneSession(page, url, expected) {
   await page.session.navigate(url);
-  await page.until(() => document.getElementById('terminal').dataset.state === 'waiting',
-    null, 20000, 'the first prompt');
+  await page.nextState(0);
   const fits = (width) => page.until(fitsScript, width, 5000,
     `a terminal that fits a screen ${width} wide`).catch(async (e) => {
     const seen = await page.session.execute(`const s = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
@@ -549,7 +550,11 @@ async function phoneSession(page, url, expected) {
   page.context = 'the README\'s session on a phone';
   let text = expected.outputs[0];
   page.expect('the screen before a', await page.screen(), shown(text));
-  // The composition, its commit and Enter, one right after the other.
+  // The composition, its commit and Enter, with the page's timers held
+  // until Enter is in: no timer runs between them, as when a phone's
+  // keyboard sends them at once (xterm.js hands the composed text over
+  // from a timer).
+  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'pause' });
   await cdp(page, 'Input.imeSetComposition', { text: '1', selectionStart: 1, selectionEnd: 1 });
   await cdp(page, 'Input.imeSetComposition', { text: '12', selectionStart: 2, selectionEnd: 2 });
   await cdp(page, 'Input.insertText', { text: '12' });
@@ -557,10 +562,11 @@ async function phoneSession(page, url, expected) {
     await cdp(page, 'Input.dispatchKeyEvent', { type, key: 'Enter', code: 'Enter',
       windowsVirtualKeyCode: 13, ...(type === 'keyDown' ? { text: '\r' } : {}) });
   }
+  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'advance' });
   let state = await page.nextState(1);
   text += '12\n' + expected.outputs[1];
-  if (!page.expect('the state after a composition and Enter', state.state, 'waiting') ||
-      !page.expect('the screen after a composition and Enter', await page.screen(), shown(text))) {
+  if (!page.expect('after a composition and Enter, the program\'s state and the screen',
+    { state: state.state, screen: await page.screen() }, { state: 'waiting', screen: shown(text) })) {
     return;
   }
   for (const [width, height] of [[phone.height, phone.width], [phone.width, phone.height]]) {
@@ -576,8 +582,9 @@ async function phoneSession(page, url, expected) {
     state = await page.nextState(state.waits);
     text += `${entry}\n` + expected.outputs[i + 2];
   }
-  page.expect('the screen at the end', await page.screen(), shown(text));
-  page.expect('the exit status', state.status, String(expected.status));
+  page.expect('at the end, the program\'s state, the screen and the exit status',
+    { state: state.state, screen: await page.screen(), status: state.status },
+    { state: 'ended', screen: shown(text), status: String(expected.status) });
 }
 
 // Runs `body(page, proxy)` on a browser of the engine that `start(proxy)`
