@@ -194,8 +194,20 @@ async function end(child) {
   clearTimeout(timer);
 }
 
-// A session of a driver that speaks HTTP on `port`.
-async function httpSession(name, port, capabilities, processes) {
+// A folder of the browser's own, its temporary folder (TMPDIR) and
+// profile, removed when it has ended: the browsers leave files there.
+function scratch(name) {
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), `gcdlcm-${name}-`));
+  return {
+    dir,
+    env: { ...process.env, TMPDIR: dir },
+    remove: () => fs.rmSync(dir, { recursive: true, force: true }),
+  };
+}
+
+// A session of a driver that speaks HTTP on `port`; quit() ends the
+// `processes`, last first, and removes the folder `own`.
+async function httpSession(name, port, capabilities, processes, own) {
   const base = `http://127.0.0.1:${port}/session`;
   const request = async (method, url, body) => {
     const response = await fetch(url, {
@@ -211,9 +223,20 @@ async function httpSession(name, port, capabilities, processes) {
     }
     return answer.value;
   };
-  const created = await request('POST', base,
-    { capabilities: { alwaysMatch: capabilities } });
-  const id = created.sessionId;
+  const ending = async () => {
+    for (const child of processes.reverse()) {
+      await end(child);
+    }
+    own.remove();
+  };
+  let id = null;
+  try {
+    id = (await request('POST', base,
+      { capabilities: { alwaysMatch: capabilities } })).sessionId;
+  } catch (e) {
+    await ending();
+    throw e;
+  }
   const send = (command, parameters) => {
     const [method, where] = commands[command];
     return request(method, `${base}/${id}/${where}`,
@@ -221,9 +244,7 @@ async function httpSession(name, port, capabilities, processes) {
   };
   const quit = async () => {
     await request('DELETE', `${base}/${id}`).catch(() => {});
-    for (const child of processes.reverse()) {
-      await end(child);
-    }
+    await ending();
   };
   return new Session(name, send, quit);
 }
@@ -231,14 +252,22 @@ async function httpSession(name, port, capabilities, processes) {
 // Chromium, headless, through chromedriver. `options` are merged into
 // goog:chromeOptions; `args` are the browser's command line.
 async function chromium({ args = [], options = {}, proxy } = {}) {
+  const own = scratch('chromium');
   const driver = launch('chromedriver', ['--port=0'],
-    { stdio: ['ignore', 'pipe', 'pipe'] });
+    { stdio: ['ignore', 'pipe', 'pipe'], env: own.env });
   let said = '';
   driver.stdout.on('data', (data) => {
     said += data;
   });
-  const port = await until(() => (/started successfully on port (\d+)/.exec(said) || [])[1],
-    'chromedriver did not start', 10000, driver);
+  let port;
+  try {
+    port = await until(() => (/started successfully on port (\d+)/.exec(said) || [])[1],
+      'chromedriver did not start', 10000, driver);
+  } catch (e) {
+    await end(driver);
+    own.remove();
+    throw e;
+  }
   const capabilities = {
     'goog:chromeOptions': {
       binary: '/usr/bin/chromium',
@@ -253,7 +282,7 @@ async function chromium({ args = [], options = {}, proxy } = {}) {
   if (proxy) {
     capabilities.proxy = proxy;
   }
-  return httpSession('chromium', port, capabilities, [driver]);
+  return httpSession('chromium', port, capabilities, [driver], own);
 }
 
 // WebKitGTK's MiniBrowser, through WebKitWebDriver, on an X display of its
@@ -266,14 +295,15 @@ async function webkit({ proxy, env = {} } = {}) {
   display.stdio[3].on('data', (data) => {
     number += data;
   });
+  const own = scratch('webkit');
+  let driver = null;
   try {
     await until(() => number.endsWith('\n'), 'Xvfb did not start', 10000,
       display);
     const port = await freePort();
-    const driver = launch('WebKitWebDriver', [`--port=${port}`], {
-      env: { ...process.env, DISPLAY: `:${number.trim()}`, ...env },
+    driver = launch('WebKitWebDriver', [`--port=${port}`], {
+      env: { ...own.env, DISPLAY: `:${number.trim()}`, ...env },
     });
-    const processes = [display, driver];
     await until(() => new Promise((resolve) => {
       const socket = net.connect(port, '127.0.0.1', () => {
         socket.end();
@@ -290,9 +320,13 @@ async function webkit({ proxy, env = {} } = {}) {
     if (proxy) {
       capabilities.proxy = proxy;
     }
-    return await httpSession('webkit', port, capabilities, processes);
+    return await httpSession('webkit', port, capabilities, [display, driver], own);
   } catch (e) {
+    if (driver) {
+      await end(driver);
+    }
     await end(display);
+    own.remove();
     throw e;
   }
 }
@@ -387,7 +421,9 @@ async function firefox({ prefs = {}, proxy } = {}) {
     'network.proxy.http_port': Number(proxyPort),
     'network.proxy.no_proxies_on': '',
   } : {};
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'gcdlcm-firefox-'));
+  const own = scratch('firefox');
+  const profile = path.join(own.dir, 'profile');
+  fs.mkdirSync(profile);
   const settings = {
     'marionette.port': 0,
     'browser.shell.checkDefaultBrowser': false,
@@ -411,10 +447,10 @@ async function firefox({ prefs = {}, proxy } = {}) {
   const browser = launch('firefox-esr', ['--headless', '--no-remote',
     '--marionette',
     '--remote-allow-system-access', '--profile', profile, 'about:blank'],
-  { env: { ...process.env, MOZ_CRASHREPORTER_DISABLE: '1' } });
+  { env: { ...own.env, MOZ_CRASHREPORTER_DISABLE: '1' } });
   const quitBrowser = async () => {
     await end(browser);
-    fs.rmSync(profile, { recursive: true, force: true });
+    own.remove();
   };
   try {
     const portFile = path.join(profile, 'MarionetteActivePort');
