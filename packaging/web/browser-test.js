@@ -49,6 +49,11 @@ const engines = {
     phone: (proxy) => webdriver.chromium({ proxy, options: { mobileEmulation: {
       deviceMetrics: { width: phone.width, height: phone.height, pixelRatio: 2, touch: true },
     } } }),
+    async accessibilityTree(session) {
+      const tree = await session.send('cdp', { cmd: 'Accessibility.getFullAXTree', params: {} });
+      return tree.nodes.filter((node) => !node.ignored && node.role &&
+        node.role.value === 'StaticText' && node.name).map((node) => node.name.value);
+    },
     // Its window's size, for a screenshot that is the same in every run,
     // the whole page in it.
     async prepare(session) {
@@ -466,6 +471,15 @@ async function sessionsAt(page, url, expectations, proxy, report) {
       const screen = state.screen.filter((row) => row !== '');
       const rows = await page.until(readAloudScript, screen, 5000,
         'the screen reader\'s rows').catch(() => null);
+      if (rows && page.engine.accessibilityTree) {
+        // What the browser hands a screen reader: each row a text of the
+        // accessibility tree.
+        const texts = await page.engine.accessibilityTree(page.session);
+        const missing = screen.filter((row) => !texts.includes(row));
+        if (missing.length > 0) {
+          page.fail(`the accessibility tree lacks the rows ${JSON.stringify(missing)}`);
+        }
+      }
       if (!rows) {
         page.fail(`the screen reader's rows:\n    read:     ${JSON.stringify(await page.session.execute(`return (${readAloudScript})(null)`))}\n    expected: ${JSON.stringify(screen)} among them`);
       }
