@@ -5,7 +5,7 @@
 // program is the module embedded in the page, transformed so that a read
 // that waits for a line returns to the page (wasi.mjs); the page edits each
 // line as a terminal does (line-editor.mjs) and hands it over on Enter.
-import { edit, newState, unicodeVersion } from './line-editor.mjs';
+import { edit, encode, newState, unicodeVersion } from './line-editor.mjs';
 import { run } from './wasi.mjs';
 
 const screen = document.getElementById('terminal');
@@ -97,7 +97,6 @@ let stopStatus = null;  // the status to end the program with, after Ctrl-C
 let reads = 0;          // the reads that had to wait, so that a late mark
 let waits = 0;          // ... is for this one; those drawn, for the test
 let drawn = Promise.resolve();  // the terminal drew all written so far
-const encoder = new TextEncoder();
 let decoders = [];
 
 // Writes to the terminal, in parts that it can draw between.
@@ -109,39 +108,13 @@ function write(text) {
   }
 }
 
-// The bytes of `text` in UTF-8, as TextEncoder writes it (a lone
-// surrogate as U+FFFD).
-function utf8Length(text) {
-  let size = 0;
-  for (let i = 0; i < text.length; i++) {
-    const unit = text.charCodeAt(i);
-    if (unit < 0x80) {
-      size += 1;
-    } else if (unit < 0x800) {
-      size += 2;
-    } else if (unit >= 0xd800 && unit < 0xdc00 && i + 1 < text.length &&
-        (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
-      size += 4;
-      i++;
-    } else {
-      size += 3;
-    }
-  }
-  return size;
-}
-
 function apply(event) {
   const out = edit(editor, event);
   editor = out.state;
   write(out.echo);
   if (out.entries.length > 0) {
-    // One encoding of them all, cut into the entries' bytes.
-    const bytes = encoder.encode(out.entries.join(''));
-    let at = 0;
-    for (const entry of out.entries) {
-      const size = utf8Length(entry);
-      entries.push(bytes.subarray(at, at + size));
-      at += size;
+    for (const bytes of encode(out.entries)) {
+      entries.push(bytes);
     }
     awaken();
   }
