@@ -5,9 +5,9 @@
 # area.
 
 # cpack gives the members of a .deb (an ar archive) the permission bits of
-# the files it wrote them from, which follow the umask of the build. Writes
-# the archive again from the same members, in the same order, with the bits
-# dpkg-deb gives them.
+# the files it wrote them from, which follow the umask of the build. binutils'
+# ar writes the archive again from the same members, in the same order, in
+# its deterministic mode (D): owner 0, bits 644 and time 0 for each member.
 function(rewrite_deb deb)
   set(work ${CPACK_TEMPORARY_DIRECTORY}/ar-members)
   file(REMOVE_RECURSE ${work})
@@ -15,34 +15,12 @@ function(rewrite_deb deb)
   execute_process(COMMAND ${CPACK_GCDLCM_AR} t ${deb}
                   OUTPUT_VARIABLE members OUTPUT_STRIP_TRAILING_WHITESPACE
                   COMMAND_ERROR_IS_FATAL ANY)
+  string(REPLACE "\n" ";" members "${members}")
   execute_process(COMMAND ${CPACK_GCDLCM_AR} x ${deb} WORKING_DIRECTORY ${work}
                   COMMAND_ERROR_IS_FATAL ANY)
-  string(REPLACE "\n" ";" members "${members}")
-  file(WRITE ${work}/ar-header "!<arch>\n")
-  file(WRITE ${work}/ar-padding "\n")
-  set(parts ${work}/ar-header)
-  set(index 0)
-  foreach(member IN LISTS members)
-    set(path ${work}/${member})
-    file(SIZE ${path} size)
-    math(EXPR index "${index} + 1")
-    set(header ${work}/ar-header-${index})
-    # Name, time, owner, group, mode, size and the end mark, in fixed widths.
-    string(SUBSTRING "${member}                " 0 16 name)
-    string(SUBSTRING "${CPACK_GCDLCM_SOURCE_DATE_EPOCH}            " 0 12 time)
-    string(SUBSTRING "${size}          " 0 10 size_field)
-    file(WRITE ${header} "${name}${time}0     0     100644  ${size_field}`\n")
-    list(APPEND parts ${header} ${path})
-    math(EXPR odd "${size} % 2")
-    if(odd)
-      list(APPEND parts ${work}/ar-padding)
-    endif()
-  endforeach()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${parts}
-                  OUTPUT_FILE ${deb} RESULT_VARIABLE failed)
-  if(failed)
-    message(FATAL_ERROR "could not write ${deb} again")
-  endif()
+  file(REMOVE ${deb})
+  execute_process(COMMAND ${CPACK_GCDLCM_AR} rcD ${deb} ${members}
+                  WORKING_DIRECTORY ${work} COMMAND_ERROR_IS_FATAL ANY)
   file(REMOVE_RECURSE ${work})
 endfunction()
 

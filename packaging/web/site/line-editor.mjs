@@ -303,3 +303,30 @@ export function edit(state, event) {
   }
   return out;
 }
+
+// The bytes in UTF-8 of each of `entries`, as TextEncoder writes them (a
+// lone surrogate as U+FFFD): one encoding of them all, cut, which is
+// quicker for many short lines than one encoding each. A NUL between two
+// keeps a lone surrogate at the end of one from pairing with the next's.
+export function encode(entries) {
+  const bytes = new TextEncoder().encode(entries.join('\0'));
+  let at = -1;
+  return entries.map((entry) => {
+    let size = 0;
+    for (let i = 0; i < entry.length; i++) {
+      const unit = entry.charCodeAt(i);
+      if (unit < 0x80) {
+        size += 1;
+      } else if (unit < 0x800) {
+        size += 2;
+      } else if (unit >= 0xd800 && unit < 0xdc00 && (entry.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+        size += 4;
+        i++;
+      } else {
+        size += 3;
+      }
+    }
+    at += 1 + size;
+    return bytes.subarray(at - size, at);
+  });
+}

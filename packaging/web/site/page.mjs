@@ -5,7 +5,7 @@
 // program is the module embedded in the page, transformed so that a read
 // that waits for a line returns to the page (wasi.mjs); the page edits each
 // line as a terminal does (line-editor.mjs) and hands it over on Enter.
-import { edit, newState, unicodeVersion } from './line-editor.mjs';
+import { edit, encode, newState, unicodeVersion } from './line-editor.mjs';
 import { run } from './wasi.mjs';
 
 const screen = document.getElementById('terminal');
@@ -90,18 +90,21 @@ const hideCursor = '\x1b[?25l';
 // The page's side of the program's run.
 let running = false;
 let editor = newState(widest);
-let entries = [];       // what was handed over and not yet read
+let entries = [];       // what was handed over, from entries[head] on not
+let head = 0;           // ... yet read: a read takes one entry at most
 let wake = null;        // resolves the program's wait
 let stopStatus = null;  // the status to end the program with, after Ctrl-C
 let reads = 0;          // the reads that had to wait, so that a late mark
 let waits = 0;          // ... is for this one; those drawn, for the test
 let drawn = Promise.resolve();  // the terminal drew all written so far
-const encoder = new TextEncoder();
 let decoders = [];
 
+// Writes to the terminal, in parts that it can draw between.
+const part = 4096;
+
 function write(text) {
-  if (text !== '') {
-    drawn = new Promise((resolve) => term.write(text, resolve));
+  for (let at = 0; at < text.length; at += part) {
+    drawn = new Promise((resolve) => term.write(text.slice(at, at + part), resolve));
   }
 }
 
@@ -110,7 +113,9 @@ function apply(event) {
   editor = out.state;
   write(out.echo);
   if (out.entries.length > 0) {
-    entries.push(...out.entries.map((entry) => encoder.encode(entry)));
+    for (const bytes of encode(out.entries)) {
+      entries.push(bytes);
+    }
     awaken();
   }
   if (out.interrupted) {
@@ -133,19 +138,23 @@ const terminal = {
     write(text);
   },
   take(size) {
-    if (entries.length === 0) {
+    if (head === entries.length) {
       return null;
     }
     if (size === 0) {
       return new Uint8Array(0);
     }
-    const entry = entries[0];
-    if (entry.length <= size) {
-      entries.shift();
-      return entry;
+    const entry = entries[head];
+    if (entry.length > size) {
+      entries[head] = entry.subarray(size);
+      return entry.subarray(0, size);
     }
-    entries[0] = entry.subarray(size);
-    return entry.subarray(0, size);
+    head++;
+    if (head === entries.length) {
+      entries = [];
+      head = 0;
+    }
+    return entry;
   },
   wait() {
     screen.dataset.state = 'running';
@@ -168,26 +177,28 @@ const terminal = {
   },
 };
 
-// The keys and text that xterm.js hands over, a slice at a time, so that a
-// long paste neither freezes the page nor waits for the program.
+// The keys and text that xterm.js hands over, and what is pasted, a slice
+// at a time, so that a long paste neither freezes the page nor waits for
+// the program. A paste's line ends become Enter, as xterm.js makes them.
 const slice = 16384;
-let inbox = [];
+let inbox = [];         // [text, pasted]
 let pumping = false;
 
 function pump() {
   let budget = slice;
   while (inbox.length > 0 && budget > 0 && running) {
-    let data = inbox[0];
+    let [data, pasted] = inbox[0];
     if (data.length > budget) {
-      // Not between the two halves of a surrogate pair.
-      const cut = /[\udc00-\udfff]/.test(data[budget]) ? budget - 1 : budget;
-      inbox[0] = data.slice(cut);
+      // Neither between the two halves of a surrogate pair nor in a CR LF.
+      const cut = /[\udc00-\udfff]/.test(data[budget]) ||
+        data.slice(budget - 1, budget + 1) === '\r\n' ? budget - 1 : budget;
+      inbox[0] = [data.slice(cut), pasted];
       data = data.slice(0, cut);
     } else {
       inbox.shift();
     }
     budget -= data.length;
-    apply({ type: 'data', data });
+    apply({ type: 'data', data: pasted ? data.replace(/\r?\n/g, '\r') : data });
   }
   if (!running) {
     inbox = [];
@@ -198,11 +209,11 @@ function pump() {
   }
 }
 
-function typed(data) {
+function typed(data, pasted = false) {
   if (!running) {
     return;
   }
-  inbox.push(data);
+  inbox.push([data, pasted]);
   if (!pumping) {
     pump();
   }
@@ -251,6 +262,7 @@ function ended(status, text) {
   running = false;
   wake = null;
   entries = [];
+  head = 0;
   write(hideCursor);
   drawn.then(() => {
     screen.dataset.state = 'ended';
@@ -278,6 +290,7 @@ async function start(module) {
   write(reverseWraparound);
   editor = newState(term.cols);
   entries = [];
+  head = 0;
   inbox = [];
   stopStatus = null;
   waits = 0;
@@ -320,7 +333,16 @@ async function main() {
   term.open(screen);
   refit();
   new ResizeObserver(refit).observe(screen);
-  term.onData(typed);
+  term.onData((data) => typed(data));
+  // A paste, before xterm.js would change its line ends all at once.
+  screen.addEventListener('paste', (event) => {
+    const text = event.clipboardData?.getData('text/plain');
+    if (text) {
+      event.preventDefault();
+      event.stopPropagation();
+      typed(text, true);
+    }
+  }, true);
   term.attachCustomKeyEventHandler(keyHandler);
   term.textarea.addEventListener('compositionend', () => {
     // xterm.js hands the text over after this event, from a timer set

@@ -51,7 +51,13 @@ export async function run(module, terminal, {
   let rewinding = false;
   let deadline = null;   // the end of a poll's timeout, across its wait
 
-  const view = () => new DataView(exports.memory.buffer);
+  let cached = null;  // a view of the memory, until the memory grows
+  const view = () => {
+    if (cached?.buffer !== exports.memory.buffer) {
+      cached = new DataView(exports.memory.buffer);
+    }
+    return cached;
+  };
   const buffers = (iovs, count) => {
     const list = [];
     const memory = view();

@@ -6,7 +6,7 @@
 // (each erased cell is a Backspace and an erase of that one cell).
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
-import { cellWidth, edit, newState, unicodeVersion } from '../site/line-editor.mjs';
+import { cellWidth, edit, encode, newState, unicodeVersion } from '../site/line-editor.mjs';
 
 const erase = (cells) => '\b\x1b[X'.repeat(cells);
 const composed = { type: 'composed' };
@@ -146,5 +146,19 @@ test('the cells of each character, as the terminal is told to draw them', () => 
     const properties = unicodeVersion.charProperties(code, 1 << 1);
     assert.equal(properties, cells === 0 ? (1 << 1) | 1 : cells << 1, `joined U+${code.toString(16)}`);
     assert.equal(unicodeVersion.charProperties(code, 0), cells << 1, `alone U+${code.toString(16)}`);
+  }
+});
+
+const entryRows = [
+  ['lines of ASCII, and the end of the input', ['12\n', '', '0x1F 7\n']],
+  ['two, three and four bytes a character', ['é\n', '界\n', '👍🏽\n', '\u07ff\u0800\uffff']],
+  ['lone surrogates, at the end and before a character', ['a\ud83d', '\udc4d', '\ud83dx', '\udfff\ud800']],
+  ['NUL in an entry', ['1\x002\n', '\x00']],
+  ['none', []],
+];
+test('the entries\' bytes, as one encoding each would give them', () => {
+  for (const [name, entries] of entryRows) {
+    assert.deepEqual(encode(entries).map((bytes) => [...bytes]),
+      entries.map((entry) => [...new TextEncoder().encode(entry)]), `${name}: ${JSON.stringify(entries)}`);
   }
 });
