@@ -23,6 +23,8 @@
 // SCREENSHOT the PNG written of the README's session in Chromium; ENGINE
 // is chromium, firefox or webkit (all three if none is named).
 'use strict';
+// The functions that the test hands to the page (Page.until) run there.
+/* global document */
 
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -33,7 +35,8 @@ const webdriver = require('./webdriver');
 
 const [site, native, screenshot, ...chosen] = process.argv.slice(2);
 if (!screenshot) {
-  console.error('usage: node browser-test.js SITE NATIVE SCREENSHOT [ENGINE...]');
+  console.error(
+    'usage: node browser-test.js SITE NATIVE SCREENSHOT [ENGINE...]');
   process.exit(2);
 }
 const host = 'gcdlcm.test';
@@ -45,20 +48,27 @@ const httpUrl = `http://${host}/sub/`;
 const engines = {
   chromium: {
     start: (proxy) => webdriver.chromium({ proxy }),
-    withoutWasm: (proxy) => webdriver.chromium({ proxy, args: ['--js-flags=--jitless'] }),
+    withoutWasm: (proxy) => webdriver.chromium(
+      { proxy, args: ['--js-flags=--jitless'] }),
     phone: (proxy) => webdriver.chromium({ proxy, options: { mobileEmulation: {
-      deviceMetrics: { width: phone.width, height: phone.height, pixelRatio: 2, touch: true },
+      deviceMetrics: {
+        width: phone.width, height: phone.height, pixelRatio: 2, touch: true,
+      },
     } } }),
     async accessibilityTree(session) {
-      const tree = await session.send('cdp', { cmd: 'Accessibility.getFullAXTree', params: {} });
+      const tree = await session.send('cdp',
+        { cmd: 'Accessibility.getFullAXTree', params: {} });
       return tree.nodes.filter((node) => !node.ignored && node.role &&
-        node.role.value === 'StaticText' && node.name).map((node) => node.name.value);
+        node.role.value === 'StaticText' && node.name)
+        .map((node) => node.name.value);
     },
     // Its window's size, for a screenshot that is the same in every run,
     // the whole page in it.
     async prepare(session) {
       await session.send('cdp', { cmd: 'Emulation.setDeviceMetricsOverride',
-        params: { width: 860, height: 720, deviceScaleFactor: 1, mobile: false } });
+        params: {
+          width: 860, height: 720, deviceScaleFactor: 1, mobile: false,
+        } });
     },
   },
   firefox: {
@@ -69,7 +79,8 @@ const engines = {
   },
   webkit: {
     start: (proxy) => webdriver.webkit({ proxy }),
-    withoutWasm: (proxy) => webdriver.webkit({ proxy, env: { JSC_useWasm: 'false' } }),
+    withoutWasm: (proxy) => webdriver.webkit(
+      { proxy, env: { JSC_useWasm: 'false' } }),
     // WebKitGTK binds no paste to Shift-Insert, in any text field: there
     // the other paste key of the page's text stands for it.
     keys: { 'Shift+Insert': 'Control+Shift+v' },
@@ -107,7 +118,10 @@ const sessions = [
     ],
   },
   { name: 'a pasted with Shift-Insert, then Ctrl-C with nothing selected',
-    entries: [pasted('12', 'Shift+Insert'), { keys: ['Control+c'], bytes: null, echo: '^C' }] },
+    entries: [
+      pasted('12', 'Shift+Insert'),
+      { keys: ['Control+c'], bytes: null, echo: '^C' },
+    ] },
 ];
 
 // The page's own marks on its terminal element: data-state (starting,
@@ -116,6 +130,9 @@ const sessions = [
 const stateScript = `const e = document.getElementById('terminal');
   return { state: e.dataset.state, waits: Number(e.dataset.waits),
     status: e.dataset.status };`;
+
+// The status line's text.
+const statusScript = 'return document.getElementById(\'status\').textContent;';
 
 // The terminal's lines, from the first to the cursor's: each row up to its
 // last cell written (a space written is kept, a cell never written is
@@ -147,8 +164,9 @@ function shown(text) {
 
 // A value as JSON, an object's keys in order.
 function canonical(value) {
-  return JSON.stringify(value, (key, v) => (v && typeof v === 'object' && !Array.isArray(v) ?
-    Object.fromEntries(Object.entries(v).sort()) : v));
+  return JSON.stringify(value, (key, v) => (
+    v && typeof v === 'object' && !Array.isArray(v) ?
+      Object.fromEntries(Object.entries(v).sort()) : v));
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -179,8 +197,9 @@ async function runNative(entries) {
   const waiting = () => {
     try {
       // A read of node's pipe, which is a socket.
-      return /pipe_read|unix_stream_read/.test(fs.readFileSync(`/proc/${child.pid}/wchan`, 'utf8'));
-    } catch (e) {
+      return /pipe_read|unix_stream_read/.test(
+        fs.readFileSync(`/proc/${child.pid}/wchan`, 'utf8'));
+    } catch {
       return false;  // gone
     }
   };
@@ -230,11 +249,11 @@ async function proxyFor(root) {
     let url;
     try {
       url = new URL(request.url);
-    } catch (e) {
+    } catch {
       response.writeHead(400).end();
       return;
     }
-    let name = decodeURIComponent(url.pathname);
+    const name = decodeURIComponent(url.pathname);
     const file = path.join(root, path.normalize(name.slice('/sub'.length)) +
       (name.endsWith('/') ? 'index.html' : ''));
     if (url.host !== host || !name.startsWith('/sub/') ||
@@ -276,14 +295,15 @@ class Page {
   // `argument` in the page) once it is true, polled in the page every
   // 10 ms; fails after `ms` with `what`.
   async until(test, argument, ms, what) {
-    const value = await this.session.execute(`const [test, argument, ms] = [${test}, arguments[0], arguments[1]];
+    const value = await this.session.execute(`const test = ${test};
+      const [argument, ms] = arguments;
       return new Promise((resolve) => {
         const limit = Date.now() + ms;
         const poll = () => {
           let value = null;
           try {
             value = test(argument);
-          } catch (e) {
+          } catch {
             value = null;
           }
           if (value || Date.now() > limit) {
@@ -325,7 +345,8 @@ class Page {
 
   // The centre of the terminal's screen, in the viewport.
   async terminalCentre() {
-    const rect = await this.session.execute(`const r = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+    const rect = await this.session.execute(`const r = document
+        .querySelector('#terminal .xterm-screen').getBoundingClientRect();
       return [r.left + r.width / 2, r.top + Math.min(r.height / 2, 40)];`);
     return rect;
   }
@@ -334,17 +355,20 @@ class Page {
   // its own and copied with Ctrl-C; then the terminal has the focus again,
   // by a click on it.
   async putOnClipboard(text) {
-    await this.session.execute(`const field = document.createElement('textarea');
+    await this.session.execute(`
+      const field = document.createElement('textarea');
       field.id = 'clipboard-source';
       field.value = arguments[0];
       document.body.prepend(field);
       field.focus();
       field.select();`, text);
     await this.session.press('Control+c');
-    await this.session.execute(`document.getElementById('clipboard-source').remove();`);
+    await this.session.execute(
+      'document.getElementById(\'clipboard-source\').remove();');
     const [x, y] = await this.terminalCentre();
     await this.session.tap(x, y);
-    this.expect('the focus after a click on the terminal', await this.focus(), 'terminal');
+    this.expect('the focus after a click on the terminal',
+      await this.focus(), 'terminal');
   }
 
   // Escape then Tab leaves the terminal, for the element after it (one of
@@ -357,20 +381,25 @@ class Page {
       next.textContent = 'after the terminal';
       document.getElementById('terminal').after(next);`);
     await this.session.press('Escape', 'Tab');
-    this.expect('the focus after Escape then Tab', await this.focus(), 'after-terminal');
-    await this.session.execute("document.getElementById('after-terminal').remove();");
+    this.expect('the focus after Escape then Tab', await this.focus(),
+      'after-terminal');
+    await this.session.execute(
+      'document.getElementById(\'after-terminal\').remove();');
     const [x, y] = await this.terminalCentre();
     await this.session.tap(x, y);
-    this.expect('the focus after a tap on the terminal', await this.focus(), 'terminal');
+    this.expect('the focus after a tap on the terminal', await this.focus(),
+      'terminal');
   }
 
   // Selects the word `word` of the terminal with a double click on it.
   async selectWord(word) {
     const at = await this.session.execute(`const term = globalThis.term;
       const buffer = term.buffer.active;
-      const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      const screen = document.querySelector('#terminal .xterm-screen')
+        .getBoundingClientRect();
       for (let y = 0; y < term.rows; y++) {
-        const row = buffer.getLine(buffer.viewportY + y).translateToString(true);
+        const row = buffer.getLine(buffer.viewportY + y)
+          .translateToString(true);
         const x = row.search(new RegExp('\\\\b' + arguments[0] + '\\\\b'));
         if (x >= 0) {
           return [screen.left + (x + 0.5) * screen.width / term.cols,
@@ -389,7 +418,8 @@ class Page {
 
   expect(what, actual, expected) {
     if (canonical(actual) !== canonical(expected)) {
-      this.fail(`${what}:\n    shown:    ${JSON.stringify(actual)}\n    expected: ${JSON.stringify(expected)}`);
+      this.fail(`${what}:\n    shown:    ${JSON.stringify(actual)}` +
+        `\n    expected: ${JSON.stringify(expected)}`);
       return false;
     }
     return true;
@@ -407,7 +437,8 @@ class Page {
       state = await this.nextState(waits);
       waits = state.waits;
       text += expected.outputs[i];
-      if (!this.expect(`before entry ${i + 1}, the program's state and the screen`,
+      if (!this.expect(
+        `before entry ${i + 1}, the program's state and the screen`,
         { state: state.state, screen: await this.screen() },
         { state: 'waiting', screen: shown(text) })) {
         return null;
@@ -415,12 +446,14 @@ class Page {
       if (entry.before) {
         await entry.before(this);
       }
-      await this.session.press(...entry.keys.map((key) => (this.engine.keys || {})[key] || key));
+      const keys = this.engine.keys || {};
+      await this.session.press(...entry.keys.map((key) => keys[key] || key));
       text += entry.echo !== undefined ? entry.echo : entry.bytes;
     }
     state = await this.nextState(waits);
     text += expected.outputs[session.entries.length];
-    const passed = this.expect('at the end, the program\'s state, the screen and the exit status',
+    const passed = this.expect(
+      'at the end, the program\'s state, the screen and the exit status',
       { state: state.state, screen: await this.screen(), status: state.status },
       { state: 'ended', screen: shown(text), status: String(expected.status) });
     return passed ? { ...state, screen: shown(text) } : null;
@@ -433,7 +466,8 @@ class Page {
 const readAloudScript = `(expected) => {
   const tree = document.querySelector('#terminal .xterm-accessibility-tree');
   if (!tree || tree.closest('[aria-hidden="true"]')) return null;
-  const rows = [...tree.children].map((row) => row.textContent.replace(/\\u00a0/g, ' '));
+  const rows = [...tree.children]
+    .map((row) => row.textContent.replace(/\\u00a0/g, ' '));
   return expected ? expected.every((line) => rows.includes(line)) : rows;
 }`;
 
@@ -446,9 +480,11 @@ async function sessionsAt(page, url, expectations, proxy, report) {
   const started = Date.now();
   await page.session.navigate(url);
   const origin = await page.session.execute(
-    'return { secure: window.isSecureContext, origin: location.origin, protocol: location.protocol };');
+    `return { secure: window.isSecureContext, origin: location.origin,
+      protocol: location.protocol };`);
   if (url.startsWith('http:')) {
-    page.expect('the origin', origin, { secure: false, origin: `http://${host}`, protocol: 'http:' });
+    page.expect('the origin', origin,
+      { secure: false, origin: `http://${host}`, protocol: 'http:' });
   } else {
     page.expect('the protocol', origin.protocol, 'file:');
   }
@@ -477,17 +513,22 @@ async function sessionsAt(page, url, expectations, proxy, report) {
         const texts = await page.engine.accessibilityTree(page.session);
         const missing = screen.filter((row) => !texts.includes(row));
         if (missing.length > 0) {
-          page.fail(`the accessibility tree lacks the rows ${JSON.stringify(missing)}`);
+          page.fail('the accessibility tree lacks the rows ' +
+            JSON.stringify(missing));
         }
       }
       if (!rows) {
-        page.fail(`the screen reader's rows:\n    read:     ${JSON.stringify(await page.session.execute(`return (${readAloudScript})(null)`))}\n    expected: ${JSON.stringify(screen)} among them`);
+        const read = await page.session.execute(
+          `return (${readAloudScript})(null)`);
+        page.fail('the screen reader\'s rows:' +
+          `\n    read:     ${JSON.stringify(read)}` +
+          `\n    expected: ${JSON.stringify(screen)} among them`);
       }
     }
     if (session.screenshot && page.engine.prepare && url.startsWith('http:')) {
       fs.writeFileSync(screenshot, await page.session.screenshot());
     }
-    const said = await page.session.execute("return document.getElementById('status').textContent;");
+    const said = await page.session.execute(statusScript);
     if (!said.includes(`exit status ${state.status}`)) {
       page.fail(`the status line at the end says "${said}"`);
     }
@@ -498,14 +539,16 @@ async function sessionsAt(page, url, expectations, proxy, report) {
     }
     if (i + 1 < sessions.length) {
       await page.session.press('Enter');  // on "Run it again"
-      await page.until(() => document.getElementById('terminal').dataset.state !== 'ended',
+      await page.until(
+        () => document.getElementById('terminal').dataset.state !== 'ended',
         null, 5000, 'Enter on "Run it again"');
     }
   }
   if (proxy) {
     const asked = proxy.requests.length;
     if (asked > 1) {
-      page.fail(`the page asked the network for more than itself: ${proxy.requests.join(' ')}`);
+      page.fail('the page asked the network for more than itself: ' +
+        proxy.requests.join(' '));
     }
   }
 }
@@ -519,7 +562,7 @@ async function withoutWasm(page, url) {
     return e.dataset.state !== 'starting' && e.dataset.state;
   }, null, 15000, 'the page without WebAssembly is still starting');
   page.expect('the state without WebAssembly', state, 'cannot-run');
-  const said = await page.session.execute("return document.getElementById('status').textContent;");
+  const said = await page.session.execute(statusScript);
   if (!/WebAssembly/.test(said)) {
     page.fail(`without WebAssembly the page says "${said}"`);
   }
@@ -535,10 +578,11 @@ function cdp(page, cmd, params = {}) {
 // reach past it (a phone's browser would zoom out, or scroll sideways),
 // nor does the terminal.
 const fitsScript = `(width) => {
-  const screen = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
+  const screen = document.querySelector('#terminal .xterm-screen')
+    .getBoundingClientRect();
   const page = document.documentElement;
-  return screen.left >= 0 && screen.right <= width && page.scrollWidth <= width &&
-    innerWidth === width;
+  return screen.left >= 0 && screen.right <= width &&
+    page.scrollWidth <= width && innerWidth === width;
 }`;
 
 // The README's session on a phone's screen, with touch: the terminal fits
@@ -551,8 +595,10 @@ async function phoneSession(page, url, expected) {
   await page.nextState(0);
   const fits = (width) => page.until(fitsScript, width, 5000,
     `a terminal that fits a screen ${width} wide`).catch(async (e) => {
-    const seen = await page.session.execute(`const s = document.querySelector('#terminal .xterm-screen').getBoundingClientRect();
-      return { innerWidth, left: s.left, right: s.right, scrollWidth: document.documentElement.scrollWidth };`);
+    const seen = await page.session.execute(`const s = document
+        .querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      return { innerWidth, left: s.left, right: s.right,
+        scrollWidth: document.documentElement.scrollWidth };`);
     page.fail(`${e.message}: ${JSON.stringify(seen)}`);
   });
   page.context = 'the page on a phone';
@@ -569,21 +615,28 @@ async function phoneSession(page, url, expected) {
   // keyboard sends them at once (xterm.js hands the composed text over
   // from a timer).
   await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'pause' });
-  await cdp(page, 'Input.imeSetComposition', { text: '1', selectionStart: 1, selectionEnd: 1 });
-  await cdp(page, 'Input.imeSetComposition', { text: '12', selectionStart: 2, selectionEnd: 2 });
+  await cdp(page, 'Input.imeSetComposition',
+    { text: '1', selectionStart: 1, selectionEnd: 1 });
+  await cdp(page, 'Input.imeSetComposition',
+    { text: '12', selectionStart: 2, selectionEnd: 2 });
   await cdp(page, 'Input.insertText', { text: '12' });
   for (const type of ['keyDown', 'keyUp']) {
-    await cdp(page, 'Input.dispatchKeyEvent', { type, key: 'Enter', code: 'Enter',
-      windowsVirtualKeyCode: 13, ...(type === 'keyDown' ? { text: '\r' } : {}) });
+    await cdp(page, 'Input.dispatchKeyEvent', {
+      type, key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13,
+      ...(type === 'keyDown' ? { text: '\r' } : {}),
+    });
   }
   await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'advance' });
   let state = await page.nextState(1);
   text += '12\n' + expected.outputs[1];
-  if (!page.expect('after a composition and Enter, the program\'s state and the screen',
-    { state: state.state, screen: await page.screen() }, { state: 'waiting', screen: shown(text) })) {
+  if (!page.expect(
+    'after a composition and Enter, the program\'s state and the screen',
+    { state: state.state, screen: await page.screen() },
+    { state: 'waiting', screen: shown(text) })) {
     return;
   }
-  for (const [width, height] of [[phone.height, phone.width], [phone.width, phone.height]]) {
+  const turns = [[phone.height, phone.width], [phone.width, phone.height]];
+  for (const [width, height] of turns) {
     await cdp(page, 'Emulation.setDeviceMetricsOverride',
       { width, height, deviceScaleFactor: 2, mobile: true });
     await fits(width);
@@ -596,7 +649,8 @@ async function phoneSession(page, url, expected) {
     state = await page.nextState(state.waits);
     text += `${entry}\n` + expected.outputs[i + 2];
   }
-  page.expect('at the end, the program\'s state, the screen and the exit status',
+  page.expect(
+    'at the end, the program\'s state, the screen and the exit status',
     { state: state.state, screen: await page.screen(), status: state.status },
     { state: 'ended', screen: shown(text), status: String(expected.status) });
 }
@@ -635,7 +689,9 @@ async function inBrowser(report, engine, title, root, start, body) {
 async function inEngine(name, root, expectations) {
   const engine = engines[name];
   const report = { name, results: [], failures: [], times: {} };
-  const origins = [['file', 'file://' + path.join(root, 'index.html')], ['http', httpUrl]];
+  const origins = [
+    ['file', 'file://' + path.join(root, 'index.html')], ['http', httpUrl],
+  ];
   const sessionsOf = async (page, proxy) => {
     if (engine.prepare) {
       await engine.prepare(page.session);
@@ -644,7 +700,8 @@ async function inEngine(name, root, expectations) {
       const part = { results: [] };
       proxy.requests = [];
       try {
-        await sessionsAt(page, url, expectations, originName === 'http' && proxy, part);
+        await sessionsAt(page, url, expectations,
+          originName === 'http' && proxy, part);
       } catch (e) {
         page.fail(`${originName}: ${e.message.split('\n')[0]}`);
         part.results.push(['the page', false]);
@@ -662,7 +719,7 @@ async function inEngine(name, root, expectations) {
     const said = await withoutWasm(page, httpUrl);
     return [`${withoutWasmTitle}, it says: ${said}`, page.failures === 0];
   };
-  const tasks = [inBrowser(report, engine, name, root, engine.start, async (page, proxy) => {
+  const everything = async (page, proxy) => {
     await sessionsOf(page, proxy);
     if (engine.turnOffWasm) {
       await engine.turnOffWasm(page.session);
@@ -674,11 +731,14 @@ async function inEngine(name, root, expectations) {
         return [withoutWasmTitle, false];
       }));
     }
-  })];
+  };
+  const tasks = [
+    inBrowser(report, engine, name, root, engine.start, everything),
+  ];
   if (engine.withoutWasm) {
     let result = [withoutWasmTitle, false];
-    tasks.push(inBrowser(report, engine, withoutWasmTitle, root, engine.withoutWasm,
-      async (page) => {
+    tasks.push(inBrowser(report, engine, withoutWasmTitle, root,
+      engine.withoutWasm, async (page) => {
         result = await withoutWasmOf(page);
       }).then((passed) => [result[0], passed]));
   }
@@ -710,11 +770,15 @@ async function main() {
   for (const session of sessions) {
     expectations.push(await runNative(session.entries));
   }
-  const reports = await Promise.all(names.map((name) => inEngine(name, root, expectations)));
+  const reports = await Promise.all(
+    names.map((name) => inEngine(name, root, expectations)));
   let passed = 0;
   let failed = 0;
   for (const report of reports) {
-    console.log(`${report.name}: the first prompt after ${report.times.file} ms from the file, ${report.times.http} ms over http`);
+    const after = (ms) => (ms === undefined ? 'none' : `${ms} ms`);
+    console.log(`${report.name}: the first prompt after ` +
+      `${after(report.times.file)} from the file (the browser's first ` +
+      `page), ${after(report.times.http)} over http`);
     for (const [what, ok] of report.results) {
       console.log(`${ok ? 'passed' : 'FAILED'}: ${what}`);
       if (ok) {

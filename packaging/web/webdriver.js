@@ -143,7 +143,8 @@ async function until(test, what, ms, child) {
   const limit = Date.now() + ms;
   for (;;) {
     if (child && child.exitCode !== null) {
-      throw new WebDriverError(`${what}: it ended with status ${child.exitCode}`);
+      throw new WebDriverError(
+        `${what}: it ended with status ${child.exitCode}`);
     }
     const value = await test();
     if (value) {
@@ -180,13 +181,13 @@ async function end(child) {
   const gone = new Promise((resolve) => child.on('exit', resolve));
   try {
     process.kill(-child.pid, 'SIGTERM');
-  } catch (e) {
+  } catch {
     return;  // gone already
   }
   const timer = setTimeout(() => {
     try {
       process.kill(-child.pid, 'SIGKILL');
-    } catch (e) {
+    } catch {
       // gone meanwhile
     }
   }, 3000);
@@ -261,7 +262,8 @@ async function chromium({ args = [], options = {}, proxy } = {}) {
   });
   let port;
   try {
-    port = await until(() => (/started successfully on port (\d+)/.exec(said) || [])[1],
+    const started = /started successfully on port (\d+)/;
+    port = await until(() => (started.exec(said) || [])[1],
       'chromedriver did not start', 10000, driver);
   } catch (e) {
     await end(driver);
@@ -320,7 +322,8 @@ async function webkit({ proxy, env = {} } = {}) {
     if (proxy) {
       capabilities.proxy = proxy;
     }
-    return await httpSession('webkit', port, capabilities, [display, driver], own);
+    return await httpSession('webkit', port, capabilities,
+      [display, driver], own);
   } catch (e) {
     if (driver) {
       await end(driver);
@@ -353,7 +356,8 @@ function marionette(port) {
         if (buffer.length < colon + 1 + length) {
           return;
         }
-        const message = JSON.parse(buffer.subarray(colon + 1, colon + 1 + length));
+        const message = JSON.parse(
+          buffer.subarray(colon + 1, colon + 1 + length));
         buffer = buffer.subarray(colon + 1 + length);
         if (!hello) {
           hello = message;
@@ -393,7 +397,8 @@ function marionette(port) {
       return new Promise((answered, failed) => {
         const timer = setTimeout(() => {
           waiting.delete(id);
-          failed(new WebDriverError(`${name}: no answer within ${commandLimit / 1000} s`));
+          failed(new WebDriverError(
+            `${name}: no answer within ${commandLimit / 1000} s`));
         }, commandLimit);
         waiting.set(id, {
           resolve: (value) => {
@@ -442,7 +447,8 @@ async function firefox({ prefs = {}, proxy } = {}) {
     ...prefs,
   };
   fs.writeFileSync(path.join(profile, 'user.js'), Object.entries(settings)
-    .map(([name, value]) => `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`)
+    .map(([name, value]) =>
+      `user_pref(${JSON.stringify(name)}, ${JSON.stringify(value)});\n`)
     .join(''));
   const browser = launch('firefox-esr', ['--headless', '--no-remote',
     '--marionette',
@@ -457,7 +463,7 @@ async function firefox({ prefs = {}, proxy } = {}) {
     const port = await until(() => {
       try {
         return Number(fs.readFileSync(portFile, 'utf8').trim()) || null;
-      } catch (e) {
+      } catch {
         return null;
       }
     }, 'Firefox did not open its Marionette port', 20000, browser);
