@@ -321,12 +321,14 @@ class Page {
   }
 
   // Waits until the program waits for a read after the `waits` it has
-  // made, or ends; returns the page's marks.
+  // made, or ends, or has started again (its reads counted from 0);
+  // returns the page's marks.
   async nextState(waits) {
     await this.until((before) => {
       const e = document.getElementById('terminal');
+      const count = Number(e.dataset.waits);
       return e.dataset.state === 'ended' ||
-        (e.dataset.state === 'waiting' && Number(e.dataset.waits) > before);
+        (e.dataset.state === 'waiting' && count !== before);
     }, waits, 20000, 'the program neither waits for a read nor ends');
     return this.session.execute(stateScript);
   }
