@@ -6,23 +6,31 @@
 # another umask, locale or time zone, gives the same bytes.
 
 # Every time written into an artifact is SOURCE_DATE_EPOCH, by default the time
-# of the last commit. Only the packages and the manual page hold a time, and
-# only a build of this project for its own sake makes them.
+# of the last commit: the one that a source archive of the commit carries
+# (cmake/commit-time.cmake), or else git's, in a clone. Only the packages and
+# the manual page hold a time, and only a build of this project for its own
+# sake makes them.
 if(PROJECT_IS_TOP_LEVEL)
   if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-    execute_process(
-      COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
-      OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
-      ERROR_VARIABLE why ERROR_STRIP_TRAILING_WHITESPACE
-      RESULT_VARIABLE failed)
-    if(failed OR NOT commit_time)
-      if(NOT why)
-        set(why "git found no commit")
+    include(${CMAKE_CURRENT_LIST_DIR}/commit-time.cmake)
+    if(gcdlcm_archived_commit_time MATCHES "^[0-9]+$")
+      set(commit_time ${gcdlcm_archived_commit_time})
+    else()
+      execute_process(
+        COMMAND git -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
+        OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
+        ERROR_VARIABLE why ERROR_STRIP_TRAILING_WHITESPACE
+        RESULT_VARIABLE failed)
+      if(failed OR NOT commit_time)
+        if(NOT why)
+          set(why "git found no commit")
+        endif()
+        message(FATAL_ERROR "cannot take the time of the build from the last "
+          "commit: ${why}\nThese sources are neither a git clone nor a "
+          "release's source archive. Set SOURCE_DATE_EPOCH to the commit "
+          "time of the sources instead (git log -1 --format=%ct COMMIT, in a "
+          "clone that holds the commit).")
       endif()
-      message(FATAL_ERROR "cannot take the time of the build from the last "
-        "commit: ${why}\nSet SOURCE_DATE_EPOCH to the commit time of the "
-        "sources instead (git log -1 --format=%ct COMMIT, in a clone that "
-        "holds the commit).")
     endif()
     # string(TIMESTAMP) below takes the time from here.
     set(ENV{SOURCE_DATE_EPOCH} ${commit_time})

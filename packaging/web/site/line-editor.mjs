@@ -116,10 +116,11 @@ function draw(cursor, columns, code) {
   return { column: column + width, joinWidth: width, cells: width, resume: column };
 }
 
-const segmenter = new Intl.Segmenter();  // graphemes, its default
+let segmenter = null;  // made once needed: a browser may lack it
 const window = 64;
 
 function lastSegment(text) {
+  segmenter ??= new Intl.Segmenter();  // graphemes, its default
   let last = null;
   for (const part of segmenter.segment(text)) {
     last = part;

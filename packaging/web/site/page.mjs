@@ -38,6 +38,10 @@ function unfit() {
     return 'this browser has no WebAssembly, in which the program is ' +
       'written, or it is turned off.';
   }
+  if (typeof Intl.Segmenter !== 'function') {
+    return 'this browser is too old: it cannot tell the characters of a ' +
+      'line apart (Intl.Segmenter), which Backspace needs.';
+  }
   if (getComputedStyle(document.documentElement)
     .getPropertyValue('--gcdlcm-styled').trim() !== '1') {
     return 'the host\'s Content-Security-Policy forbids the styles written ' +

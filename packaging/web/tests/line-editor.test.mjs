@@ -153,6 +153,7 @@ const entryRows = [
   ['lines of ASCII, and the end of the input', ['12\n', '', '0x1F 7\n']],
   ['two, three and four bytes a character', ['é\n', '界\n', '👍🏽\n', '\u07ff\u0800\uffff']],
   ['lone surrogates, at the end and before a character', ['a\ud83d', '\udc4d', '\ud83dx', '\udfff\ud800']],
+  ['the edges of each length, and low surrogates after others', ['\x7f\x80', '\ud800\udc00', '界\udc4d', '\udc00\udc00', '\udbff\udfff']],
   ['NUL in an entry', ['1\x002\n', '\x00']],
   ['none', []],
 ];
