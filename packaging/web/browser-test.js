@@ -588,13 +588,14 @@ const fitsScript = `(width) => {
 }`;
 
 // The README's session on a phone's screen, with touch: the terminal fits
-// its width; a tap focuses it; the first number is an input method's
-// composition, committed and followed at once by Enter, as a phone's
-// keyboard sends it; the phone turns and turns back while the program
-// waits for b, and the terminal keeps its text.
+// its width; a tap focuses it; a is text inserted with no key, as a
+// phone's keyboard inserts a word; the phone turns and turns back while
+// the program waits for b, and the terminal keeps its text; b is an input
+// method's composition, committed and followed at once by Enter; the
+// closing pause's q is inserted text again, after those Enter keys.
 async function phoneSession(page, url, expected) {
   await page.session.navigate(url);
-  await page.nextState(0);
+  let state = await page.nextState(0);
   const fits = (width) => page.until(fitsScript, width, 5000,
     `a terminal that fits a screen ${width} wide`).catch(async (e) => {
     const seen = await page.session.execute(`const s = document
@@ -610,33 +611,31 @@ async function phoneSession(page, url, expected) {
   await page.session.tap(x, y, 'touch');
   page.expect('the focus after a tap', await page.focus(), 'terminal');
   page.context = 'the README\'s session on a phone';
-  let text = expected.outputs[0];
-  page.expect('the screen before a', await page.screen(), shown(text));
-  // The composition, its commit and Enter, with the page's timers held
-  // until Enter is in: no timer runs between them, as when a phone's
-  // keyboard sends them at once (xterm.js hands the composed text over
-  // from a timer).
-  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'pause' });
-  await cdp(page, 'Input.imeSetComposition',
-    { text: '1', selectionStart: 1, selectionEnd: 1 });
-  await cdp(page, 'Input.imeSetComposition',
-    { text: '12', selectionStart: 2, selectionEnd: 2 });
-  await cdp(page, 'Input.insertText', { text: '12' });
-  for (const type of ['keyDown', 'keyUp']) {
-    await cdp(page, 'Input.dispatchKeyEvent', {
-      type, key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13,
-      ...(type === 'keyDown' ? { text: '\r' } : {}),
-    });
-  }
-  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'advance' });
-  let state = await page.nextState(1);
-  text += '12\n' + expected.outputs[1];
-  if (!page.expect(
-    'after a composition and Enter, the program\'s state and the screen',
-    { state: state.state, screen: await page.screen() },
-    { state: 'waiting', screen: shown(text) })) {
+  let text = '';
+  // After each entry, the program's state and the screen.
+  const next = async (what, i) => {
+    state = await page.nextState(state.waits);
+    text += expected.outputs[i];
+    const ended = i === expected.outputs.length - 1;
+    return page.expect(`${what}, the program's state and the screen` +
+      (ended ? ' and the exit status' : ''),
+    { state: state.state, screen: await page.screen(),
+      ...(ended ? { status: state.status } : {}) },
+    { state: ended ? 'ended' : 'waiting', screen: shown(text),
+      ...(ended ? { status: String(expected.status) } : {}) });
+  };
+  text += expected.outputs[0];
+  if (!page.expect('before a, the screen', await page.screen(), shown(text))) {
     return;
   }
+  await cdp(page, 'Input.insertText', { text: '12' });
+  await page.session.press('Enter');
+  text += '12\n';
+  if (!await next('after text inserted and Enter', 1)) {
+    return;
+  }
+  // The phone turns and turns back. A resize is drawn in a frame, which
+  // the held timers below would hold too: it comes before them.
   const turns = [[phone.height, phone.width], [phone.width, phone.height]];
   for (const [width, height] of turns) {
     await cdp(page, 'Emulation.setDeviceMetricsOverride',
@@ -644,17 +643,32 @@ async function phoneSession(page, url, expected) {
     await fits(width);
     page.expect(`the screen ${width} wide`, await page.screen(), shown(text));
   }
-  // Text that a phone's keyboard inserts.
-  for (const [i, entry] of ['18', 'q'].entries()) {
-    await cdp(page, 'Input.insertText', { text: entry });
-    await page.session.press('Enter');
-    state = await page.nextState(state.waits);
-    text += `${entry}\n` + expected.outputs[i + 2];
+  // The composition, its commit and Enter, with the page's timers held
+  // until Enter is in: no timer runs between them, as when a phone's
+  // keyboard sends them at once (xterm.js hands the composed text over
+  // from a timer). From then on the page's clock is Chromium's virtual
+  // time, which runs on whenever the page has nothing else to do.
+  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  await cdp(page, 'Input.imeSetComposition',
+    { text: '1', selectionStart: 1, selectionEnd: 1 });
+  await cdp(page, 'Input.imeSetComposition',
+    { text: '18', selectionStart: 2, selectionEnd: 2 });
+  await cdp(page, 'Input.insertText', { text: '18' });
+  for (const type of ['keyDown', 'keyUp']) {
+    await cdp(page, 'Input.dispatchKeyEvent', {
+      type, key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13,
+      ...(type === 'keyDown' ? { text: '\r' } : {}),
+    });
   }
-  page.expect(
-    'at the end, the program\'s state, the screen and the exit status',
-    { state: state.state, screen: await page.screen(), status: state.status },
-    { state: 'ended', screen: shown(text), status: String(expected.status) });
+  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'advance' });
+  text += '18\n';
+  if (!await next('after a composition and Enter', 2)) {
+    return;
+  }
+  await cdp(page, 'Input.insertText', { text: 'q' });
+  await page.session.press('Enter');
+  text += 'q\n';
+  await next('after text inserted and Enter, at the end', 3);
 }
 
 // Runs `body(page, proxy)` on a browser of the engine that `start(proxy)`
