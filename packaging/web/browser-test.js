@@ -16,8 +16,9 @@
 // the keys a desktop user presses (paste, copy over a selection, a way out
 // of the terminal), the focus, the screen reader's rows, "Run it again"
 // without the network; apart: the page in a browser without WebAssembly,
-// and (in Chromium) on a phone's screen, with an input method's
-// composition and a turn of the phone.
+// and (in Chromium) on a phone's screen, with text inserted as a phone's
+// keyboard inserts it, an input method's composition and a turn of the
+// phone.
 //   node browser-test.js SITE NATIVE SCREENSHOT [ENGINE...]
 // SITE is the unpacked download's folder, NATIVE the native gcdlcm,
 // SCREENSHOT the PNG written of the README's session in Chromium; ENGINE
