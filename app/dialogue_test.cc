@@ -18,8 +18,8 @@ namespace {
 
 using expected::prompt_a;
 using expected::prompt_b;
-const expected::text& whole_prompts = expected::prompts;
-const expected::text whole_dialogue = expected::dialogue("6", "36");
+const std::string& whole_prompts = expected::prompts;
+const std::string whole_dialogue = expected::dialogue("6", "36");
 
 // The chunk of a source that hands out all its input in one read.
 constexpr std::size_t whole = std::numeric_limits<std::size_t>::max();
@@ -48,12 +48,10 @@ class Dialogue : public testing::Test {
 TEST_F(Dialogue, ShowsEachPromptAndTheResultsBeforeWaiting) {
   const memory_streams& streams = open("12\n18\nx\n", 3);
   EXPECT_EQ(run(), exit_success);
-  const std::vector<expected::text> expected = {prompt_a, prompt_a + prompt_b,
-                                                whole_dialogue};
-  const std::vector<std::string>& observed = streams.source.observed_at_read;
-  EXPECT_EQ(std::vector<expected::text>(observed.begin(), observed.end()),
-            expected);
-  EXPECT_EQ(streams.out_sink.bytes, whole_dialogue);
+  const std::vector<std::string> shown_at_reads = {
+      prompt_a, prompt_a + prompt_b, whole_dialogue};
+  EXPECT_EQ(streams.source.observed_at_read, shown_at_reads) << expected::where;
+  EXPECT_EQ(streams.out_sink.bytes, whole_dialogue) << expected::where;
   EXPECT_EQ(streams.err_sink.bytes, "");
 }
 
@@ -69,8 +67,10 @@ TEST_F(Dialogue, ReportsOutputCutOffAtAnyByte) {
     streams.out->flush_after_write = capacity % 2 == 0;
 
     EXPECT_EQ(run(), exit_failure);
-    EXPECT_EQ(streams.err_sink.bytes, expected::cannot_write);
-    EXPECT_EQ(streams.out_sink.bytes, whole_dialogue.substr(0, capacity));
+    EXPECT_EQ(streams.err_sink.bytes, expected::cannot_write)
+        << expected::where;
+    EXPECT_EQ(streams.out_sink.bytes, whole_dialogue.substr(0, capacity))
+        << expected::where;
     // The results never go out whole here, so the closing pause reads nothing.
     const std::size_t entries_read = capacity < prompt_a.size()        ? 0
                                      : capacity < whole_prompts.size() ? 1
@@ -85,8 +85,8 @@ TEST_F(Dialogue, ReportsEachFailureInOneLineAndOneWrite) {
   const struct {
     const char* input;
     bool error_at_end;
-    expected::text out;
-    expected::text err;
+    std::string out;
+    std::string err;
   } rows[] = {
       {"abc", false, prompt_a, expected::not_a_number('a')},
       {" \n", false, prompt_a, expected::input_ended('a')},
@@ -102,8 +102,8 @@ TEST_F(Dialogue, ReportsEachFailureInOneLineAndOneWrite) {
     memory_streams& streams = open(row.input);
     streams.source.error_at_end = row.error_at_end;
     EXPECT_EQ(run(), exit_failure);
-    EXPECT_EQ(streams.out_sink.bytes, row.out);
-    EXPECT_EQ(streams.err_sink.bytes, row.err);
+    EXPECT_EQ(streams.out_sink.bytes, row.out) << expected::where;
+    EXPECT_EQ(streams.err_sink.bytes, row.err) << expected::where;
     EXPECT_EQ(streams.err_sink.writes, 1U);
   }
 }
@@ -116,8 +116,9 @@ TEST_F(Dialogue, TakesNothingAfterControlZFromLaterReads) {
       "18\n",
       1);
   EXPECT_EQ(run(), exit_failure);
-  EXPECT_EQ(streams.out_sink.bytes, prompt_a + prompt_b);
-  EXPECT_EQ(streams.err_sink.bytes, expected::input_ended('b'));
+  EXPECT_EQ(streams.out_sink.bytes, prompt_a + prompt_b) << expected::where;
+  EXPECT_EQ(streams.err_sink.bytes, expected::input_ended('b'))
+      << expected::where;
   EXPECT_EQ(streams.source.offset, 3U) << "nothing was read after the Ctrl-Z";
 }
 
@@ -148,7 +149,7 @@ TEST_F(Dialogue, EndsWithSuccessWhateverEndsThePause) {
       memory_streams& streams = open(row.input, chunk);
       streams.source.error_at_end = row.error_at_end;
       EXPECT_EQ(run(), exit_success);
-      EXPECT_EQ(streams.out_sink.bytes, whole_dialogue);
+      EXPECT_EQ(streams.out_sink.bytes, whole_dialogue) << expected::where;
       EXPECT_EQ(streams.err_sink.bytes, "");
       EXPECT_EQ(streams.source.reads_after_end, 0U);
     }

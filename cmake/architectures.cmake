@@ -55,8 +55,10 @@ macro(gcdlcm_derived_facts)
 endmacro()
 
 # Stops the listing with one line, which names the toolchain file.
-function(gcdlcm_refuse toolchain why)
+function(gcdlcm_refuse toolchain)
   file(RELATIVE_PATH name ${gcdlcm_source_root} ${toolchain})
+  # The reason comes in pieces, joined as message() joins its arguments.
+  list(JOIN ARGN "" why)
   # message(NOTICE) writes the line as it is; FATAL_ERROR would wrap it.
   message(NOTICE "${name}: ${why}")
   message(FATAL_ERROR "the architectures are not complete")
@@ -71,7 +73,8 @@ function(gcdlcm_each_record callback packages version)
   file(GLOB toolchains LIST_DIRECTORIES false
        ${gcdlcm_source_root}/cmake/toolchains/*.cmake)
   if(NOT toolchains)
-    message(FATAL_ERROR "no toolchain file in ${gcdlcm_source_root}/cmake/toolchains")
+    message(FATAL_ERROR
+            "no toolchain file in ${gcdlcm_source_root}/cmake/toolchains")
   endif()
   # Each pass over the files finds the files made twice anew.
   get_property(pass GLOBAL PROPERTY gcdlcm_pass)
@@ -88,7 +91,8 @@ function(gcdlcm_describe toolchain callback packages version)
   get_filename_component(GCDLCM_ARCH ${toolchain} NAME_WE)
   file(RELATIVE_PATH GCDLCM_TOOLCHAIN ${gcdlcm_source_root} ${toolchain})
   if(NOT GCDLCM_ARCH MATCHES "^(linux|windows|wasi)-[a-z0-9_]+$")
-    gcdlcm_refuse(${toolchain} "is not named linux-NAME.cmake, windows-NAME.cmake or wasi-NAME.cmake")
+    gcdlcm_refuse(${toolchain} "is not named linux-NAME.cmake, "
+                  "windows-NAME.cmake or wasi-NAME.cmake")
   endif()
   set(GCDLCM_SUITE ON)
   include(${toolchain})
@@ -101,7 +105,8 @@ function(gcdlcm_describe toolchain callback packages version)
   elseif(CMAKE_SYSTEM_NAME STREQUAL "WASI")
     list(APPEND required GCDLCM_WASI_TARGET GCDLCM_DOWNLOAD_NAME)
   else()
-    gcdlcm_refuse(${toolchain} "names no system this project builds for (Linux, Windows or WASI)")
+    gcdlcm_refuse(${toolchain} "names no system this project builds for "
+                  "(Linux, Windows or WASI)")
   endif()
   foreach(fact IN LISTS required)
     if(NOT ${fact})
@@ -118,7 +123,8 @@ function(gcdlcm_describe toolchain callback packages version)
     cmake_language(CALL ${callback})
   endif()
   foreach(kind IN LISTS GCDLCM_PACKAGES)
-    gcdlcm_describe_package(${toolchain} ${kind} ${callback} ${packages} ${version})
+    gcdlcm_describe_package(${toolchain} ${kind} ${callback} ${packages}
+                            ${version})
   endforeach()
 endfunction()
 
@@ -126,7 +132,8 @@ endfunction()
 function(gcdlcm_describe_package toolchain kind callback packages version)
   set(module ${gcdlcm_source_root}/packaging/${kind}/module.cmake)
   if(NOT EXISTS ${module})
-    gcdlcm_refuse(${toolchain} "names the package kind ${kind}, which has no packaging/${kind}/module.cmake")
+    gcdlcm_refuse(${toolchain} "names the package kind ${kind}, which has "
+                  "no packaging/${kind}/module.cmake")
   endif()
   set(GCDLCM_PACKAGE ${kind})
   # The module states these in script mode, and returns before its build
@@ -138,16 +145,19 @@ function(gcdlcm_describe_package toolchain kind callback packages version)
   include(${module})
   foreach(fact IN LISTS gcdlcm_${kind}_facts)
     if(NOT ${fact})
-      gcdlcm_refuse(${toolchain} "names the package kind ${kind}, but sets no ${fact}")
+      gcdlcm_refuse(${toolchain} "names the package kind ${kind}, "
+                    "but sets no ${fact}")
     endif()
   endforeach()
   cmake_language(CALL gcdlcm_${kind}_file_name ${version} GCDLCM_FILE)
   get_property(pass GLOBAL PROPERTY gcdlcm_pass)
   get_property(made GLOBAL PROPERTY gcdlcm_made_${pass}_${GCDLCM_FILE})
   if(made)
-    gcdlcm_refuse(${toolchain} "would make ${GCDLCM_FILE}, which ${made} makes too")
+    gcdlcm_refuse(${toolchain} "would make ${GCDLCM_FILE}, "
+                  "which ${made} makes too")
   endif()
-  set_property(GLOBAL PROPERTY gcdlcm_made_${pass}_${GCDLCM_FILE} ${GCDLCM_TOOLCHAIN})
+  set_property(GLOBAL PROPERTY gcdlcm_made_${pass}_${GCDLCM_FILE}
+               ${GCDLCM_TOOLCHAIN})
   if(gcdlcm_${kind}_static)
     set(GCDLCM_STATIC ON)
   else()
@@ -172,7 +182,9 @@ endif()
 set(arguments)
 set(after_dashes OFF)
 math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(index RANGE ${last})
+# The start and the step are written out: cmake-lint 0.6.13 knows only
+# that form of RANGE.
+foreach(index RANGE 0 ${last} 1)
   if(after_dashes)
     list(APPEND arguments "${CMAKE_ARGV${index}}")
   elseif(CMAKE_ARGV${index} STREQUAL "--")
@@ -210,6 +222,7 @@ if(NOT arguments)
     set_property(GLOBAL APPEND PROPERTY gcdlcm_files_of_${GCDLCM_ARCH}
                  "`${GCDLCM_FILE}`")
   endfunction()
+  # A row of the table, for the architecture in scope.
   function(gcdlcm_table_row)
     get_property(files GLOBAL PROPERTY gcdlcm_files_of_${GCDLCM_ARCH})
     # Every architecture names its package kinds.
@@ -233,7 +246,8 @@ if(NOT arguments)
   endfunction()
   # Every file is known before the table's first line.
   gcdlcm_each_record(gcdlcm_table_file ON VERSION)
-  gcdlcm_print("| architecture | downloads | oldest processor promised | tested under |")
+  set(header "| architecture | downloads | oldest processor promised")
+  gcdlcm_print("${header} | tested under |")
   gcdlcm_print("| --- | --- | --- | --- |")
   gcdlcm_each_record(gcdlcm_table_row OFF VERSION)
   gcdlcm_write_output()
@@ -260,6 +274,8 @@ if(NOT wanted)
   message(FATAL_ERROR "name the facts to print")
 endif()
 set_property(GLOBAL PROPERTY gcdlcm_facts_seen)
+# Prints the line of the record in scope where it meets every condition,
+# having first noted which of the facts asked for it has.
 function(gcdlcm_query_record)
   foreach(fact IN LISTS wanted)
     if(DEFINED ${fact})

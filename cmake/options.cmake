@@ -10,7 +10,8 @@ option(GCDLCM_BUILD_TESTS "Build the tests (needs GoogleTest)"
        ${PROJECT_IS_TOP_LEVEL})
 option(GCDLCM_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
 set(GCDLCM_PACKAGE "" CACHE STRING
-    "The package that the package target makes: one of the kinds in packaging/ (none by default)")
+    "The package that the package target makes: one of the kinds in \
+packaging/ (none by default)")
 file(GLOB package_modules ${PROJECT_SOURCE_DIR}/packaging/*/module.cmake)
 set(package_kinds)
 foreach(module IN LISTS package_modules)
@@ -39,7 +40,8 @@ endif()
 option(GCDLCM_STATIC "Link the programs statically (a static PIE on Linux)"
        ${static_by_default})
 option(GCDLCM_HARDENED
-       "On Linux, build with Debian's hardening: stack protector, fortified calls, full RELRO"
+       "On Linux, build with Debian's hardening: stack protector, \
+fortified calls, full RELRO"
        OFF)
 option(GCDLCM_SANITIZERS
        "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
@@ -51,7 +53,8 @@ if(CMAKE_CROSSCOMPILING)
       CACHE PATH "GoogleTest sources to build for the target")
   set(GCDLCM_E2E_HARNESS_DIR "${PROJECT_BINARY_DIR}/tests/e2e/host"
       CACHE PATH
-      "Where the end-to-end harness, a program for the build machine, is built; cross builds that name one folder share it")
+      "Where the end-to-end harness, a program for the build machine, is \
+built; cross builds that name one folder share it")
 endif()
 
 if(GCDLCM_SANITIZERS AND GCDLCM_STATIC)

@@ -10,8 +10,8 @@
 # child of its own, a second process on the program's console.
 
 if(NOT GCDLCM_WINE)
-  message(FATAL_ERROR "cmake/toolchains/${GCDLCM_ARCH}.cmake names no Wine loader "
-                      "(GCDLCM_WINE)")
+  message(FATAL_ERROR "cmake/toolchains/${GCDLCM_ARCH}.cmake names no "
+                      "Wine loader (GCDLCM_WINE)")
 endif()
 if(NOT EXISTS ${GCDLCM_WINE})
   message(FATAL_ERROR "${GCDLCM_WINE}, the Wine loader that this build's "

@@ -30,20 +30,40 @@ void require(bool holds) {
   }
 }
 
+// `bytes` in double quotes, with C's escapes for what is not printable.
+std::string quoted(const std::string& bytes) {
+  std::string shown = "\"";
+  for (const char byte : bytes) {
+    if (byte == '\n') {
+      shown += "\\n";
+    } else if (byte == '"' || byte == '\\') {
+      shown += {'\\', byte};
+    } else if (byte >= ' ' && byte <= '~') {
+      shown += byte;
+    } else {
+      const auto code = static_cast<unsigned char>(byte);
+      shown += {'\\', 'x', "0123456789ABCDEF"[code / 16],
+                "0123456789ABCDEF"[code % 16]};
+    }
+  }
+  return shown + '"';
+}
+
 // Stops the run when the dialogue wrote other bytes than `expected`, saying
 // what it wrote and where the expected text is written.
-void require_same(const std::string& written, const expected::text& expected) {
-  if (written != expected.bytes()) {
-    std::cerr << "the dialogue wrote " << expected::text(written)
-              << "\nand should have written " << expected << '\n';
+void require_same(const std::string& written, const std::string& expected) {
+  if (written != expected) {
+    std::cerr << "the dialogue wrote " << quoted(written)
+              << "\nand should have written " << quoted(expected) << "\n      "
+              << expected::where << '\n';
     std::abort();
   }
 }
 
 struct transcript {
   int status = -1;
-  expected::text out;
-  expected::text err;
+  std::string out;
+  std::string err;
   std::size_t error_writes = 0;
 };
 
@@ -84,7 +104,7 @@ class entries {
 
   // Reads the next number into `value`. Returns the error line for operand
   // `name` when there is none to read, or an empty text.
-  expected::text read(char name, std::int64_t& value) {
+  std::string read(char name, std::int64_t& value) {
     reached_end_ = false;
     const reading outcome = read_number(value);
     if (reached_end_ && fails_at_end_) {

@@ -45,8 +45,8 @@ finish_entry()
 
 string(REPLACE "\n" ";" written "${text}")
 foreach(line IN LISTS written)
-  string(LENGTH "${line}" length)
-  if(length GREATER 80)
+  string(LENGTH "${line}" columns)
+  if(columns GREATER 80)
     message(FATAL_ERROR "${CHANGELOG}: a line of the Debian changelog would "
                         "be longer than 80 columns: ${line}")
   endif()

@@ -13,9 +13,10 @@ function(gcdlcm_deb_file_name version out_var)
 endfunction()
 set(gcdlcm_deb_static OFF)
 set(gcdlcm_deb_changelog_label Debian)
-set(gcdlcm_deb_texts usr/share/doc/gcdlcm/README* usr/share/doc/gcdlcm/changelog.gz
-    usr/share/man/man1/gcdlcm.1.gz)
-set(gcdlcm_deb_texts_name /usr/share/doc/gcdlcm/copyright "sudo apt remove gcdlcm")
+set(gcdlcm_deb_texts usr/share/doc/gcdlcm/README*
+    usr/share/doc/gcdlcm/changelog.gz usr/share/man/man1/gcdlcm.1.gz)
+set(gcdlcm_deb_texts_name /usr/share/doc/gcdlcm/copyright
+    "sudo apt remove gcdlcm")
 # The README is the RPM's too, filled in for each.
 set(gcdlcm_deb_texts_shun rpm dnf zypper)
 set(gcdlcm_deb_debian_packages dpkg-dev lintian)

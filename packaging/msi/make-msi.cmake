@@ -87,7 +87,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/gcdlcm.wxs.in ${work}/gcdlcm.wxs
 file(SHA256 ${CMAKE_CURRENT_LIST_FILE} script_hash)
 file(SHA256 ${work}/gcdlcm.wxs wxs_hash)
 string(UUID package_code NAMESPACE ${upgrade_code}
-       NAME "package ${VERSION} ${MSI_ARCH} ${hashes} ${wxs_hash} ${script_hash}"
+       NAME
+       "package ${VERSION} ${MSI_ARCH} ${hashes} ${wxs_hash} ${script_hash}"
        TYPE SHA1 UPPER)
 
 # wixl and msibuild take the time from the clock; faketime stops it at
@@ -110,11 +111,16 @@ execute_process(COMMAND ${at_release_time} wixl --arch ${MSI_ARCH}
 # actions that write and remove it run in wixl's order of actions where
 # Windows Installer's own order puts them.
 # The values hold semicolons: each stays one quoted argument, never a list.
-set(environment_table "CREATE TABLE `Environment` (`Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL LOCALIZABLE, `Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL PRIMARY KEY `Environment`)")
-set(path_row "INSERT INTO `Environment` (`Environment`, `Name`, `Value`, `Component_`) VALUES ('PATH', '*=-PATH', '[~];[INSTALLDIR]', 'Program')")
+set(create_environment "CREATE TABLE `Environment` (\
+`Environment` CHAR(72) NOT NULL, `Name` CHAR(255) NOT NULL LOCALIZABLE, \
+`Value` CHAR(255) LOCALIZABLE, `Component_` CHAR(72) NOT NULL \
+PRIMARY KEY `Environment`)")
+set(path_row "INSERT INTO `Environment` \
+(`Environment`, `Name`, `Value`, `Component_`) \
+VALUES ('PATH', '*=-PATH', '[~];[INSTALLDIR]', 'Program')")
 set(action "INSERT INTO `InstallExecuteSequence` (`Action`, `Sequence`) VALUES")
 execute_process(COMMAND ${at_release_time} msibuild ${OUTPUT}
-                        -q "${environment_table}" -q "${path_row}"
+                        -q "${create_environment}" -q "${path_row}"
                         -q "${action} ('RemoveEnvironmentStrings', 3300)"
                         -q "${action} ('WriteEnvironmentStrings', 5200)"
                         -s "gcdlcm ${VERSION}" "${MANUFACTURER}" "${template}"

@@ -25,7 +25,8 @@ foreach(line IN LISTS entries)
     if(text)
       string(APPEND text "\n")
     endif()
-    string(APPEND text "* ${day} ${PACKAGER} - ${version}-${GCDLCM_RPM_RELEASE}\n")
+    string(APPEND text
+           "* ${day} ${PACKAGER} - ${version}-${GCDLCM_RPM_RELEASE}\n")
   else()
     # rpmbuild expands a macro in the changelog: a per cent sign is doubled.
     string(REGEX REPLACE "^(item|more) " "" note "${line}")

@@ -18,8 +18,10 @@ endfunction()
 set(gcdlcm_rpm_facts GCDLCM_RPM_ARCH)
 set(gcdlcm_rpm_static OFF)
 set(gcdlcm_rpm_changelog_label RPM)
-set(gcdlcm_rpm_texts usr/share/doc/gcdlcm/README* usr/share/man/man1/gcdlcm.1.gz)
-set(gcdlcm_rpm_texts_name /usr/share/licenses/gcdlcm/LICENSE "sudo dnf remove gcdlcm")
+set(gcdlcm_rpm_texts usr/share/doc/gcdlcm/README*
+    usr/share/man/man1/gcdlcm.1.gz)
+set(gcdlcm_rpm_texts_name /usr/share/licenses/gcdlcm/LICENSE
+    "sudo dnf remove gcdlcm")
 # The README is the .deb's too, filled in for each.
 set(gcdlcm_rpm_texts_shun apt dpkg)
 set(gcdlcm_rpm_debian_packages rpm rpmlint cpio)

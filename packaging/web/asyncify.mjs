@@ -12,7 +12,10 @@ import { spawnSync } from 'node:child_process';
 import { readFileSync } from 'node:fs';
 
 // The calls that wait: a read of standard input, and a poll for it.
-const suspending = ['wasi_snapshot_preview1.fd_read', 'wasi_snapshot_preview1.poll_oneoff'];
+const suspending = [
+  'wasi_snapshot_preview1.fd_read',
+  'wasi_snapshot_preview1.poll_oneoff',
+];
 
 const [wasmOpt, input, output] = process.argv.slice(2);
 if (!output) {
@@ -37,7 +40,8 @@ if (result.status !== 0) {
 }
 // A module without names: binaryen calls its Nth imported function
 // fimport$N.
-const functions = WebAssembly.Module.imports(new WebAssembly.Module(readFileSync(input)))
+const inputModule = new WebAssembly.Module(readFileSync(input));
+const functions = WebAssembly.Module.imports(inputModule)
   .filter((item) => item.kind === 'function')
   .map((item) => `${item.module}.${item.name}`);
 const reported = [...`${result.stdout}${result.stderr}`

@@ -13,7 +13,8 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
-const [output, template, version, icon, module, entry, ...rest] = process.argv.slice(2);
+const [output, template, version, icon, module, entry, ...rest] =
+  process.argv.slice(2);
 if (!entry) {
   console.error('usage: build-page.mjs OUTPUT TEMPLATE VERSION ICON MODULE ' +
     'ENTRY [--style FILE]... [--script FILE]...');
@@ -43,7 +44,8 @@ const library = (file) => readFileSync(file, 'utf8')
 function bundle(start) {
   const names = new Map();
   const parts = [];
-  const variable = (file) => `module_${path.basename(file, '.mjs').replace(/\W/g, '_')}`;
+  const variable = (file) =>
+    `module_${path.basename(file, '.mjs').replace(/\W/g, '_')}`;
   const visit = (file, chain) => {
     if (names.has(file)) {
       return;
@@ -54,7 +56,8 @@ function bundle(start) {
     const exported = [];
     const lines = readFileSync(file, 'utf8').split('\n').map((line, n) => {
       const where = `${file}:${n + 1}`;
-      const imported = /^import \{([^}]*)\} from '(\.\/[\w.-]+\.mjs)';$/.exec(line);
+      const imported =
+        /^import \{([^}]*)\} from '(\.\/[\w.-]+\.mjs)';$/.exec(line);
       if (imported) {
         const dependency = path.join(path.dirname(file), imported[2]);
         visit(dependency, [...chain, file]);
@@ -66,7 +69,8 @@ function bundle(start) {
       if (/^\s*import\b/.test(line)) {
         fail(`${where}: not an import of names from a module beside it`);
       }
-      const declared = /^export ((?:async )?function\*? |class |const |let )(\w+)/.exec(line);
+      const declared =
+        /^export ((?:async )?function\*? |class |const |let )(\w+)/.exec(line);
       if (declared) {
         exported.push(declared[2]);
         return line.slice('export '.length);
@@ -80,7 +84,8 @@ function bundle(start) {
     names.set(file, variable(file));
     parts.push(file === start
       ? `(() => {\n${body}\n})();\n`
-      : `const ${variable(file)} = (() => {\n${body}\nreturn { ${exported.join(', ')} };\n})();\n`);
+      : `const ${variable(file)} = (() => {\n${body}\n` +
+        `return { ${exported.join(', ')} };\n})();\n`);
   };
   visit(start, []);
   return `'use strict';\n${parts.join('')}`;
@@ -94,10 +99,12 @@ const element = (tag, text, file) => {
 };
 // The template's own placeholders first, then the files written into it.
 const replacements = [
-  ['@ICON@', `data:image/svg+xml;base64,${readFileSync(icon).toString('base64')}`],
+  ['@ICON@',
+    `data:image/svg+xml;base64,${readFileSync(icon).toString('base64')}`],
   ['@MODULE@', readFileSync(module).toString('base64')],
   ['@VERSION@', version],
-  ['<!-- styles -->', styles.map((file) => element('style', readFileSync(file, 'utf8'), file)).join('\n')],
+  ['<!-- styles -->', styles.map((file) =>
+    element('style', readFileSync(file, 'utf8'), file)).join('\n')],
   ['<!-- scripts -->', [
     ...scripts.map((file) => element('script', library(file), file)),
     element('script', bundle(entry), entry),

@@ -7,7 +7,9 @@
 export default {
   mutate: ['site/line-editor.mjs', 'site/wasi.mjs'],
   testRunner: 'command',
-  commandRunner: { command: 'node --test tests/line-editor.test.mjs tests/wasi.test.mjs' },
+  commandRunner: {
+    command: 'node --test tests/line-editor.test.mjs tests/wasi.test.mjs',
+  },
   coverageAnalysis: 'off',
   concurrency: 4,
   reporters: ['clear-text', 'progress', 'json'],

@@ -24,18 +24,17 @@ const std::string ctrl_z = "\x1a";
 // text file.
 const std::string byte_order_mark = "\xEF\xBB\xBF";
 
-const expected::text& prompts = expected::prompts;
+const std::string& prompts = expected::prompts;
 
-expected::text results(const std::string& divisor,
-                       const std::string& multiple) {
+std::string results(const std::string& divisor, const std::string& multiple) {
   return expected::dialogue(divisor, multiple);
 }
 
 struct dialogue_row {
   const char* name;
   std::string input;
-  expected::text out;
-  expected::text err;
+  std::string out;
+  std::string err;
   int status;
 };
 
@@ -48,8 +47,8 @@ class DialogueTable : public testing::TestWithParam<dialogue_row> {};
 TEST_P(DialogueTable, WritesExactlyTheseBytes) {
   const dialogue_row& row = GetParam();
   const run_result result = run_program(row.input);
-  EXPECT_EQ(result.out, platform_lines(row.out));
-  EXPECT_EQ(result.err, platform_lines(row.err));
+  EXPECT_EQ(result.out, platform_lines(row.out)) << expected::where;
+  EXPECT_EQ(result.err, platform_lines(row.err)) << expected::where;
   EXPECT_EQ(result.status, row.status);
 }
 
@@ -134,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, DialogueTable, testing::ValuesIn(error_rows),
 TEST(Dialogue, IgnoresItsArguments) {
   const run_result result =
       run_program("12 18\n", output_to::pipe, {"--help", "-x", "5", "7"});
-  EXPECT_EQ(result.out, platform_lines(results("6", "36")));
+  EXPECT_EQ(result.out, platform_lines(results("6", "36"))) << expected::where;
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.status, 0);
 }
@@ -146,7 +145,7 @@ TEST(Dialogue, WritesTheSameBytesToAFile) {
   std::ifstream written(path, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(written)),
                           std::istreambuf_iterator<char>());
-  EXPECT_EQ(bytes, platform_lines(results("6", "36")));
+  EXPECT_EQ(bytes, platform_lines(results("6", "36"))) << expected::where;
 }
 
 // Output that cannot be written is reported, never taken for success.
@@ -156,7 +155,8 @@ TEST(Dialogue, ReportsOutputThatCannotBeWritten) {
         std::pair{output_to::closed_pipe, "a closed pipe"}}) {
     SCOPED_TRACE(name);
     const run_result result = run_program("12 18\n", output);
-    EXPECT_EQ(result.err, platform_lines(expected::cannot_write));
+    EXPECT_EQ(result.err, platform_lines(expected::cannot_write))
+        << expected::where;
     EXPECT_EQ(result.status, 1);
   }
 }

@@ -33,13 +33,13 @@ constexpr auto arrival_limit = 30s;
 // How long the program must stay silent to count as waiting.
 constexpr auto quiet_time = 300ms;
 
-const expected::text results = expected::results("6", "36");
+const std::string results = expected::results("6", "36");
 
 // The row a Windows console shows for a line the program writes: without its
 // line end and its trailing spaces.
-expected::text console_row(const expected::text& line) {
-  const expected::text row = expected::row(line);
-  return row.substr(0, row.bytes().find_last_not_of(' ') + 1);
+std::string console_row(const std::string& line) {
+  const std::string row = expected::row(line);
+  return row.substr(0, row.find_last_not_of(' ') + 1);
 }
 
 // Why a wait stopped short, for a failure message; nothing when it did not.
@@ -61,12 +61,6 @@ enum class connection { pipes, terminal };
 
 class Interactive : public testing::TestWithParam<connection> {
  protected:
-  void TearDown() override {
-    if (running.pid > 0) {
-      wait_for_exit(running, 1ms);
-    }
-  }
-
   [[nodiscard]] static bool on_terminal() {
     return GetParam() == connection::terminal;
   }
@@ -104,29 +98,31 @@ class Interactive : public testing::TestWithParam<connection> {
 
   // Checks that exactly `output` is shown after what was typed, and that the
   // program then waits.
-  void expect_waiting_after(const expected::text& output) {
+  void expect_waiting_after(const std::string& output) {
     expect_shown(echo_and(output));
     EXPECT_TRUE(waits()) << "it should wait for input";
   }
 
   // Checks that the program ends by itself with `status`, showing `output`
   // and writing `error` to standard error (on a terminal, shown as well).
-  void expect_exit(int status, const expected::text& output,
-                   const expected::text& error) {
-    const expected::text text =
-        echo_and(output + (on_terminal() ? error : expected::text()));
+  void expect_exit(int status, const std::string& output,
+                   const std::string& error) {
+    const std::string text =
+        echo_and(output + (on_terminal() ? error : std::string()));
     EXPECT_EQ(wait_for_exit(running, arrival_limit), status);
     if (!on_terminal()) {
-      EXPECT_EQ(running.seen.substr(checked), platform_lines(output));
-      EXPECT_EQ(running.seen_error, platform_lines(error));
+      EXPECT_EQ(running.seen.substr(checked), platform_lines(output))
+          << expected::where;
+      EXPECT_EQ(running.seen_error, platform_lines(error)) << expected::where;
       return;
     }
     if (!is_windows_program()) {
-      EXPECT_EQ(running.seen.substr(checked), crlf_lines(text));
+      EXPECT_EQ(running.seen.substr(checked), crlf_lines(text))
+          << expected::where;
     }
     EXPECT_EQ(screen_now(), expected_screen())
         << "expected the screen\n"
-        << shown(expected_screen()) << "as " << transcript.where();
+        << shown(expected_screen()) << expected::where;
   }
 
   session running;
@@ -149,8 +145,8 @@ class Interactive : public testing::TestWithParam<connection> {
 
   // Adds what was typed since the last check, and then `output`, to what
   // the whole session has shown, and returns both.
-  expected::text echo_and(const expected::text& output) {
-    expected::text text = pending_echo + output;
+  std::string echo_and(const std::string& output) {
+    std::string text = pending_echo + output;
     pending_echo.clear();
     transcript += text;
     return text;
@@ -158,11 +154,11 @@ class Interactive : public testing::TestWithParam<connection> {
 
   // Reads output until exactly `text` more has been shown, or until it no
   // longer can be.
-  void expect_shown(const expected::text& text) {
+  void expect_shown(const std::string& text) {
     if (!on_terminal() || !is_windows_program()) {
       // Through pipes the program's own line ends arrive; a terminal ends
       // each line with CR LF.
-      const expected::text expected =
+      const std::string expected =
           on_terminal() ? crlf_lines(text) : platform_lines(text);
       const auto part = [&](const std::string& seen) {
         return seen.substr(std::min(checked, seen.size()));
@@ -179,7 +175,7 @@ class Interactive : public testing::TestWithParam<connection> {
         let_it_finish();
       }
       EXPECT_EQ(running.seen.substr(checked), expected)
-          << why_stopped(end)
+          << why_stopped(end) << expected::where << '\n'
           << (on_terminal() ? "the screen shows\n" + shown(screen_now()) : "");
       checked = running.seen.size();
     }
@@ -199,7 +195,7 @@ class Interactive : public testing::TestWithParam<connection> {
         });
     EXPECT_EQ(screen_now(), expected)
         << why_stopped(end) << "expected the screen\n"
-        << shown(expected) << "as " << transcript.where() << "\nbut it shows\n"
+        << shown(expected) << expected::where << "\nbut it shows\n"
         << shown(screen_now());
     checked = running.seen.size();
   }
@@ -228,7 +224,7 @@ class Interactive : public testing::TestWithParam<connection> {
   }
 
   std::string pending_echo;
-  expected::text transcript;
+  std::string transcript;
   std::size_t checked = 0;  // How much of the output has been compared.
   screen drawn;
   std::size_t fed = 0;
@@ -352,8 +348,7 @@ std::string what_it_shows(const session& running) {
 
 // Reads the program's output until `text` stands in it; fails, showing what
 // it saw, when it does not.
-testing::AssertionResult shows_text(session& running,
-                                    const expected::text& text) {
+testing::AssertionResult shows_text(session& running, const std::string& text) {
   const wait_end end =
       wait_for_output(running, arrival_limit, [&](const std::string& seen) {
         return seen.find(text) != std::string::npos;
@@ -361,9 +356,11 @@ testing::AssertionResult shows_text(session& running,
   if (end == wait_end::shown) {
     return testing::AssertionSuccess();
   }
-  return testing::AssertionFailure() << "not shown: " << text << "\n"
-                                     << why_stopped(end) << "it shows\n"
-                                     << what_it_shows(running);
+  return testing::AssertionFailure()
+         << "not shown: " << testing::PrintToString(text) << ' '
+         << expected::where << '\n'
+         << why_stopped(end) << "it shows\n"
+         << what_it_shows(running);
 }
 
 // A non-blocking standard output into a pipe that nobody reads for a while
@@ -380,7 +377,8 @@ TEST(Pipes, WaitsForAFullNonBlockingOutputToDrain) {
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
   ASSERT_GE(running.seen.size(), running.filler);
   EXPECT_EQ(running.seen.substr(running.filler),
-            platform_lines(expected::dialogue("6", "36")));
+            platform_lines(expected::dialogue("6", "36")))
+      << expected::where;
   EXPECT_EQ(running.seen_error, "");
 }
 
@@ -396,7 +394,8 @@ TEST(Pipes, SkipsAByteOrderMarkThatArrivesAByteAtATime) {
   }
   type(running, "12 18 x\n");
   EXPECT_EQ(wait_for_exit(running, arrival_limit), 0);
-  EXPECT_EQ(running.seen, platform_lines(expected::dialogue("6", "36")));
+  EXPECT_EQ(running.seen, platform_lines(expected::dialogue("6", "36")))
+      << expected::where;
   EXPECT_EQ(running.seen_error, "");
 
   session word = start_with_pipes();
@@ -404,7 +403,8 @@ TEST(Pipes, SkipsAByteOrderMarkThatArrivesAByteAtATime) {
   EXPECT_TRUE(ends_within(word, arrival_limit))
       << "it waited for more after an x";
   EXPECT_EQ(wait_for_exit(word, arrival_limit), 1);
-  EXPECT_EQ(word.seen_error, platform_lines(expected::not_a_number('a')));
+  EXPECT_EQ(word.seen_error, platform_lines(expected::not_a_number('a')))
+      << expected::where;
 }
 
 // Ctrl-D ends the input at a Unix terminal, but is a key like any other at a
@@ -431,27 +431,11 @@ TEST(Console, ControlDEndsTheInputOnlyAtAUnixTerminal) {
           : std::vector<std::string>{expected::row(expected::prompt_a),
                                      expected::row(expected::input_ended('a'))};
   EXPECT_EQ(final_screen.rows(), expected)
-      << shown(final_screen.rows()) << "as "
-      << (expected::prompt_a + expected::not_a_number('a') +
-          expected::input_ended('a'))
-             .where();
+      << shown(final_screen.rows()) << expected::where;
 }
 
-// The rows a screen is expected to show, each with where it is written.
-using expected_rows = std::vector<expected::text>;
-
-std::vector<std::string> bytes_of(const expected_rows& rows) {
-  return {rows.begin(), rows.end()};
-}
-
-// Where the rows are written, for a failure message.
-std::string where(const expected_rows& rows) {
-  expected::text all;
-  for (const expected::text& row : rows) {
-    all += row;
-  }
-  return all.where();
-}
+// The rows a screen is expected to show.
+using expected_rows = std::vector<std::string>;
 
 // What is typed at Wine's console once the screen shows `shown`.
 struct console_step {
@@ -480,15 +464,14 @@ void expect_error_kept_only_in_a_window_of_its_own(
           wait_for_output(running, arrival_limit, [&](const std::string& seen) {
             drawn.feed(seen.substr(fed));
             fed = seen.size();
-            return drawn.rows() == bytes_of(rows);
+            return drawn.rows() == rows;
           });
       if (end == wait_end::shown) {
         return testing::AssertionSuccess();
       }
       return testing::AssertionFailure()
              << why_stopped(end) << "expected the screen\n"
-             << shown(bytes_of(rows)) << "as " << where(rows)
-             << "\nbut it shows\n"
+             << shown(rows) << expected::where << "\nbut it shows\n"
              << shown(drawn.rows());
     };
     for (const console_step& step : steps) {
@@ -506,10 +489,9 @@ void expect_error_kept_only_in_a_window_of_its_own(
     type(running, "x\r");
     EXPECT_EQ(wait_for_exit(running, arrival_limit), 1);
     drawn.feed(running.seen.substr(fed));
-    std::vector<std::string> expected = bytes_of(error_shown);
+    std::vector<std::string> expected = error_shown;
     expected.insert(expected.end(), {"", "x"});
-    EXPECT_EQ(drawn.rows(), expected)
-        << shown(drawn.rows()) << "as " << where(error_shown);
+    EXPECT_EQ(drawn.rows(), expected) << shown(drawn.rows()) << expected::where;
   }
 }
 
@@ -550,7 +532,9 @@ TEST(Console, AnEndedInputIsNeverReadAgain) {
   session running = start_on_terminal();
   ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_a)));
   type(running, "12 18\x04");
-  ASSERT_TRUE(shows_text(running, expected::row(expected::prompt_b)));
+  // The whole line, its end included: a terminal may hand over a line and
+  // its end in two reads, and the end is no output after the wait.
+  ASSERT_TRUE(shows_text(running, crlf_lines(expected::prompt_b)));
   EXPECT_TRUE(is_waiting(running, quiet_time)) << "b may go on with digits";
   type(running, "\x04");
   EXPECT_TRUE(ends_within(running, arrival_limit)) << "it waited for a key";
@@ -561,8 +545,8 @@ TEST(Console, AnEndedInputIsNeverReadAgain) {
                                   "12 18" + expected::row(expected::prompt_b),
                                   expected::row(expected::divisor_line("6")),
                                   expected::row(expected::multiple_line("36"))};
-  EXPECT_EQ(final_screen.rows(), bytes_of(expected))
-      << shown(final_screen.rows()) << "as " << where(expected);
+  EXPECT_EQ(final_screen.rows(), expected)
+      << shown(final_screen.rows()) << expected::where;
 }
 
 // The calls on standard input and output that strace saw, in order: each
@@ -598,7 +582,9 @@ std::vector<traced_call> calls_on_standard_streams(const std::string& log) {
 // The words that run the program under strace, which logs its reads of
 // standard input and its writes to standard output, or the system calls
 // named in `calls`, in `log`. Under an emulator, strace follows the
-// emulator's threads, which make the program's calls.
+// emulator's threads, which make the program's calls. The program is
+// strace's child, and dies with strace as strace dies with the harness
+// (setpriv sets its death signal): a tracer that ends lets its tracee go on.
 std::vector<std::string> tracer(const std::string& log,
                                 const std::string& calls = "read,write") {
   // LeakSanitizer cannot run under a tracer; the other tests look for leaks.
@@ -615,7 +601,10 @@ std::vector<std::string> tracer(const std::string& log,
           "trace=" + calls,
           "-xx",
           "-s",
-          "4096"};
+          "4096",
+          "setpriv",
+          "--pdeathsig",
+          "KILL"};
 }
 
 // Output to a console is flushed after every write, output to a pipe only
@@ -631,13 +620,13 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
   }
   const temporary_folder folder;
   const std::string log = folder.path("strace.log");
-  const expected::text whole = expected::dialogue("6", "36");
+  const std::string whole = expected::dialogue("6", "36");
 
   terminal_options options;
   options.wrapper = tracer(log);
   session running = start_on_terminal(options);
   const struct {
-    expected::text shown;
+    std::string shown;
     const char* typed;
   } steps[] = {
       // Each whole line, its end included: a terminal may hand over a line
@@ -654,14 +643,15 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
       << "strace must be installed, and allowed to trace: " << running.seen;
 
   const std::vector<traced_call> at_terminal = calls_on_standard_streams(log);
-  const std::vector<expected::text> shown_at_reads = {expected::prompt_a,
-                                                      expected::prompts, whole};
+  const std::vector<std::string> shown_at_reads = {expected::prompt_a,
+                                                   expected::prompts, whole};
   std::string written;
   std::size_t reads = 0;
   for (const traced_call& call : at_terminal) {
     if (call.is_read) {
       ASSERT_LT(reads, shown_at_reads.size()) << "more reads than entries";
-      EXPECT_EQ(written, shown_at_reads[reads]) << "before read " << reads;
+      EXPECT_EQ(written, shown_at_reads[reads])
+          << "before read " << reads << ' ' << expected::where;
       ++reads;
       continue;
     }
@@ -672,7 +662,7 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
     written += call.bytes;
   }
   EXPECT_EQ(reads, shown_at_reads.size());
-  EXPECT_EQ(written, whole);
+  EXPECT_EQ(written, whole) << expected::where;
 
   const run_result result =
       run_program("12 18 x\n", output_to::pipe, {}, tracer(log));
@@ -689,7 +679,7 @@ TEST(ConsoleRule, WritesEachLineAtOnceOnlyAtAConsole) {
   for (const std::string& bytes : at_pipe) {
     joined += bytes;
   }
-  EXPECT_EQ(joined, whole);
+  EXPECT_EQ(joined, whole) << expected::where;
 }
 
 // Reads output until the program has shown more than it had, and then

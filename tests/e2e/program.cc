@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -136,52 +136,88 @@ void ignore_sigpipe_here() {
   static_cast<void>(done);
 }
 
-int spawn(const std::vector<std::string>& arguments,
-          const std::vector<std::string>& wrapper, int in, int out, int err) {
+// What a child does, between fork() and the program's start, to become the
+// program: it dies with the harness, the thread that forked it, however the
+// harness ends (the signal survives exec, so under an emulator the
+// emulator's process, which is the program's, gets it), and starts with the
+// default action for SIGPIPE. Only async-signal-safe calls here. When the
+// program cannot start, the child writes errno to `report` and exits.
+[[noreturn]] void become_program(pid_t harness, char* const* argv, int report) {
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != harness) {
+    ::_exit(127);  // The harness was gone before the signal was set.
+  }
+  struct sigaction default_action {};
+  default_action.sa_handler = SIG_DFL;
+  ::sigaction(SIGPIPE, &default_action, nullptr);
+  ::execvp(argv[0], argv);
+  const int error = errno;
+  if (::write(report, &error, sizeof error) < 0) {
+    ::_exit(126);
+  }
+  ::_exit(127);
+}
+
+// Reads what a child reported on the reading end of `report` (the child
+// holds the writing end only until it starts the program), and throws when
+// the program could not start, once the child is gone.
+void check_started(unique_fd report, unique_process& program) {
+  int error = 0;
+  ssize_t count = 0;
+  do {
+    count = ::read(report.get(), &error, sizeof error);
+  } while (count < 0 && errno == EINTR);
+  if (count > 0) {
+    program.reset();
+    errno = error;
+    check(false, "start the program");
+  }
+}
+
+// Starts the program with `in`, `out` and `err` as its standard streams, in
+// a process group of its own.
+unique_process spawn(const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& wrapper, int in, int out,
+                     int err) {
   ignore_sigpipe_here();
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, in, 0);
-  posix_spawn_file_actions_adddup2(&actions, out, 1);
-  posix_spawn_file_actions_adddup2(&actions, err, 2);
-
-  posix_spawnattr_t attributes;
-  posix_spawnattr_init(&attributes);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attributes, &defaults);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
-
   std::vector<std::string> words = command_line(arguments, wrapper);
   std::vector<char*> argv = argv_of(words);
-  pid_t pid = -1;
-  const int failure =
-      posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attributes);
-  if (failure != 0) {
-    errno = failure;
-    check(false, "posix_spawnp");
+  pipe_ends report = make_pipe();
+  const pid_t harness = ::getpid();
+  const pid_t pid = ::fork();
+  check(pid >= 0, "fork");
+  if (pid == 0) {
+    ::setpgid(0, 0);
+    if (::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) {
+      ::_exit(127);
+    }
+    become_program(harness, argv.data(), report.write.get());
   }
-  return pid;
+  // Here too, so that the group is there before the harness may end it.
+  ::setpgid(pid, pid);
+  unique_process program(pid);
+  report.write.reset();
+  check_started(std::move(report.read), program);
+  return program;
 }
 
 int exit_status_of(int wait_status) {
   return WIFEXITED(wait_status) ? WEXITSTATUS(wait_status) : -1;
 }
 
-// Waits for `pid` until `deadline`, killing it after that. Returns its status.
-int reap(int pid, steady_clock::time_point deadline) {
+// Waits for `program` until `deadline`, and ends it and its group after
+// that. Returns its status.
+int reap(unique_process& program, steady_clock::time_point deadline) {
+  const int pid = program.get();
   for (;;) {
     int wait_status = 0;
     const pid_t done = ::waitpid(pid, &wait_status, WNOHANG);
     if (done == pid) {
+      program.release();
       return exit_status_of(wait_status);
     }
     if (steady_clock::now() >= deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &wait_status, 0);
+      program.reset();
       return -1;
     }
     ::usleep(1000);
@@ -212,9 +248,9 @@ bool drain(int fd, std::string& into) {
 // collected by reap(): a waitpid() here would take the status with it.
 bool has_exited(const session& running) {
   siginfo_t info{};
-  return ::waitid(P_PID, static_cast<id_t>(running.pid), &info,
+  return ::waitid(P_PID, static_cast<id_t>(running.program.get()), &info,
                   WEXITED | WNOHANG | WNOWAIT) == 0 &&
-         info.si_pid == running.pid;
+         info.si_pid == running.program.get();
 }
 
 // Reads from the session's output and error until `stop` says so, both have
@@ -268,18 +304,44 @@ void unique_fd::reset(int fd) {
   fd_ = fd;
 }
 
-expected::text crlf_lines(const expected::text& text) {
+unique_process& unique_process::operator=(unique_process&& other) noexcept {
+  reset();
+  pid_ = other.release();
+  return *this;
+}
+
+int unique_process::release() {
+  const int pid = pid_;
+  pid_ = -1;
+  return pid;
+}
+
+void unique_process::reset() {
+  if (pid_ <= 0) {
+    return;
+  }
+  // The group first, while the program's unreaped process keeps its id
+  // from being reused.
+  ::kill(-pid_, SIGKILL);
+  ::kill(pid_, SIGKILL);
+  int wait_status = 0;
+  while (::waitpid(pid_, &wait_status, 0) < 0 && errno == EINTR) {
+  }
+  pid_ = -1;
+}
+
+std::string crlf_lines(const std::string& text) {
   std::string lines;
-  for (const char byte : text.bytes()) {
+  for (const char byte : text) {
     if (byte == '\n') {
       lines += '\r';
     }
     lines += byte;
   }
-  return text.with_bytes(lines);
+  return lines;
 }
 
-expected::text platform_lines(const expected::text& text) {
+std::string platform_lines(const std::string& text) {
   return is_windows_program() ? crlf_lines(text) : text;
 }
 
@@ -330,8 +392,8 @@ run_result run_program(const std::string& input, output_to output,
     out.read.reset();
   }
 
-  const int pid = spawn(arguments, wrapper, in.read.get(), out_target.get(),
-                        err.write.get());
+  unique_process program = spawn(arguments, wrapper, in.read.get(),
+                                 out_target.get(), err.write.get());
   in.read.reset();
   out_target.reset();
   err.write.reset();
@@ -372,7 +434,7 @@ run_result run_program(const std::string& input, output_to output,
   in.write.reset();
   out.read.reset();
   err.read.reset();
-  result.status = reap(pid, deadline);
+  result.status = reap(program, deadline);
   return result;
 }
 
@@ -381,7 +443,7 @@ int run_program_to_file(const std::string& input, const std::string& path) {
   unique_fd file(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
   check(static_cast<bool>(file), "open output file");
-  const int pid = spawn({}, {}, in.read.get(), file.get(), 2);
+  unique_process program = spawn({}, {}, in.read.get(), file.get(), 2);
   file.reset();
   in.read.reset();
   // The program reads all of a short input, so one write cannot block.
@@ -389,7 +451,7 @@ int run_program_to_file(const std::string& input, const std::string& path) {
             static_cast<ssize_t>(input.size()),
         "write input");
   in.write.reset();
-  return reap(pid, steady_clock::now() + run_limit);
+  return reap(program, steady_clock::now() + run_limit);
 }
 
 session start_with_pipes(const pipe_options& options) {
@@ -404,8 +466,8 @@ session start_with_pipes(const pipe_options& options) {
   if (options.full_nonblocking_output) {
     running.filler = fill_pipe(out.write.get());
   }
-  running.pid = spawn({}, options.wrapper, in.read.get(), out.write.get(),
-                      err.write.get());
+  running.program = spawn({}, options.wrapper, in.read.get(), out.write.get(),
+                          err.write.get());
   running.input = std::move(in.write);
   running.output = std::move(out.read);
   running.error = std::move(err.read);
@@ -421,11 +483,14 @@ session start_on_terminal(const terminal_options& options) {
   winsize size{};
   size.ws_row = screen::height;
   size.ws_col = screen::width;
+  std::vector<char*> argv = argv_of(words);
+  pipe_ends report = make_pipe();
+  const pid_t harness = ::getpid();
   int terminal = -1;
+  // The child leads a session of its own, and so a process group.
   const pid_t pid = ::forkpty(&terminal, nullptr, nullptr, &size);
   check(pid >= 0, "forkpty");
   if (pid == 0) {
-    static_cast<void>(std::signal(SIGPIPE, SIG_DFL));
     if (options.nonblocking) {
       // Standard input, output and error share the terminal's one open
       // file, and with it the flag.
@@ -437,13 +502,13 @@ session start_on_terminal(const terminal_options& options) {
       settings.c_cc[VSUSP] = _POSIX_VDISABLE;
       ::tcsetattr(0, TCSANOW, &settings);
     }
-    std::vector<char*> argv = argv_of(words);
-    ::execvp(argv[0], argv.data());
-    ::_exit(127);
+    become_program(harness, argv.data(), report.write.get());
   }
   ::fcntl(terminal, F_SETFD, FD_CLOEXEC);
   session running;
-  running.pid = pid;
+  running.program = unique_process(pid);
+  report.write.reset();
+  check_started(std::move(report.read), running.program);
   // Input and output are the one terminal; each end owns a descriptor.
   running.output = unique_fd(terminal);
   running.input = unique_fd(::fcntl(terminal, F_DUPFD_CLOEXEC, 0));
@@ -601,8 +666,7 @@ bool ends_within(session& running, milliseconds limit) {
 int wait_for_exit(session& running, milliseconds limit) {
   const auto deadline = steady_clock::now() + limit;
   pump(running, deadline, [] { return false; });
-  const int status = reap(running.pid, deadline);
-  running.pid = -1;
+  const int status = reap(running.program, deadline);
   running.input.reset();
   running.output.reset();
   running.error.reset();

@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "tests/expected/dialogue.h"
-
 // Runs the built program as its users do: as a process of its own, with bytes
 // on its standard input, through pipes, files or a pseudo-terminal.
 //
@@ -48,12 +46,39 @@ class unique_fd {
   int fd_ = -1;
 };
 
+/// A program that the harness started, with one owner. The program runs in
+/// a process group of its own, which holds what it starts in turn (a
+/// tracer's tracee, the emulator's helpers), and dies with the harness
+/// however the harness ends, killed by CTest's timeout among them. An owner
+/// that goes while the program still runs ends its group and waits for it,
+/// so that a test that stops early leaves nothing running.
+class unique_process {
+ public:
+  unique_process() = default;
+  explicit unique_process(int pid) : pid_(pid) {}
+  unique_process(unique_process&& other) noexcept : pid_(other.release()) {}
+  unique_process& operator=(unique_process&& other) noexcept;
+  ~unique_process() { reset(); }
+  unique_process(const unique_process&) = delete;
+  unique_process& operator=(const unique_process&) = delete;
+
+  int get() const { return pid_; }
+  explicit operator bool() const { return pid_ > 0; }
+  /// Gives up ownership and returns the process id.
+  int release();
+  /// Ends the program and its group, if it owns one, and waits for it.
+  void reset();
+
+ private:
+  int pid_ = -1;
+};
+
 /// Returns `text` with each line feed preceded by a carriage return.
-expected::text crlf_lines(const expected::text& text);
+std::string crlf_lines(const std::string& text);
 
 /// Returns `text` with each line feed written as the program under test
 /// writes it: as is, or as CR LF on Windows.
-expected::text platform_lines(const expected::text& text);
+std::string platform_lines(const std::string& text);
 
 /// Sets the command that starts the program under test: the words of its
 /// emulator, if any, and its path last.
@@ -112,7 +137,7 @@ int run_program_to_file(const std::string& input, const std::string& path);
 
 /// A program that is still running, with its input held open.
 struct session {
-  int pid = -1;
+  unique_process program;
   unique_fd input;   // Writing end of standard input, or the terminal.
   unique_fd output;  // Reading end of standard output (and, on a terminal,
                      // of standard error).
@@ -211,7 +236,10 @@ std::ostream& operator<<(std::ostream& out, wait_end end);
 bool is_running(session& running);
 
 /// Returns true when the program neither writes anything nor ends within
-/// `quiet`: it is waiting for input.
+/// `quiet`: it is waiting for input. A session runs on as it is typed to,
+/// so it is watched; the check of the texts' dialogues asks the same of a
+/// quoted session by running the program to its end, with more input and
+/// without (tests/texts/check-quoted-dialogue), which needs no quiet time.
 bool is_waiting(session& running, std::chrono::milliseconds quiet);
 
 /// Reads output until the program ends, or its output does, or `limit`

@@ -79,7 +79,7 @@ export function newState(columns) {
   return {
     columns,
     column: 0,        // the cursor's column; `columns` once a row is full
-    joinWidth: 0,     // the cells of the last character drawn, 0 after a control
+    joinWidth: 0,     // the last character's cells, 0 after a control
     start: 0,         // the cursor's column where the line began
     line: '',         // the line typed so far
     cells: [],        // for each code point of the line, the cells it took
@@ -96,9 +96,12 @@ export function newState(columns) {
 function draw(cursor, columns, code) {
   const { column } = cursor;
   if (code === 0x09) {
-    const stop = Math.min(columns - 1, (Math.floor(column / tabStop) + 1) * tabStop);
+    const next = (Math.floor(column / tabStop) + 1) * tabStop;
+    const stop = Math.min(columns - 1, next);
     const moved = column >= columns ? 0 : stop - column;
-    return { column: column + moved, joinWidth: 0, cells: moved, resume: column };
+    return {
+      column: column + moved, joinWidth: 0, cells: moved, resume: column,
+    };
   }
   const width = cellWidth(code);
   if (width === 0 && cursor.joinWidth !== 0) {
@@ -113,7 +116,9 @@ function draw(cursor, columns, code) {
     // row's start.
     return { column: width, joinWidth: width, cells: width, resume: 0 };
   }
-  return { column: column + width, joinWidth: width, cells: width, resume: column };
+  return {
+    column: column + width, joinWidth: width, cells: width, resume: column,
+  };
 }
 
 let segmenter = null;  // made once needed: a browser may lack it
@@ -190,7 +195,9 @@ function erase(s, out, all) {
     return;
   }
   const length = all ? s.line.length : lastGrapheme(s.line);
-  const count = all ? s.cells.length : [...s.line.slice(s.line.length - length)].length;
+  const count = all
+    ? s.cells.length
+    : [...s.line.slice(s.line.length - length)].length;
   const taken = s.cells.splice(-count).reduce((sum, n) => sum + n, 0);
   // Back one cell and erase it, cell after cell: erasing to the end of the
   // row instead would undo the row's wrap, and the next Backspace would
@@ -211,7 +218,8 @@ function hand(s, out, entry) {
 
 // A character that the line takes: a Tab, or one that is no control.
 function printable(c) {
-  return c === '\t' || (c >= ' ' && c !== '\x7f' && !(c >= '\x80' && c < '\xa0'));
+  const control = c < ' ' || c === '\x7f' || (c >= '\x80' && c < '\xa0');
+  return c === '\t' || !control;
 }
 
 // One key or a run of text, as xterm.js hands it over.
@@ -220,7 +228,11 @@ function type(out, data) {
     return;  // a cursor or function key, or Escape
   }
   // A copy of the state that this edit changes as it goes.
-  const s = { ...out.state, cells: [...out.state.cells], resume: [...out.state.resume] };
+  const s = {
+    ...out.state,
+    cells: [...out.state.cells],
+    resume: [...out.state.resume],
+  };
   for (const c of data) {
     if (s.interrupted) {
       break;
@@ -293,7 +305,8 @@ export function edit(state, event) {
       break;
     case 'output': {
       const moved = advance(state, event.text);
-      out.state = { ...moved, start: state.line === '' ? moved.column : state.start };
+      const start = state.line === '' ? moved.column : state.start;
+      out.state = { ...moved, start };
       break;
     }
     case 'resize':
@@ -320,7 +333,8 @@ export function encode(entries) {
         size += 1;
       } else if (unit < 0x800) {
         size += 2;
-      } else if (unit >= 0xd800 && unit < 0xdc00 && (entry.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
+      } else if (unit >= 0xd800 && unit < 0xdc00 &&
+          (entry.charCodeAt(i + 1) & 0xfc00) === 0xdc00) {
         size += 4;
         i++;
       } else {

@@ -8,6 +8,9 @@
 import { edit, encode, newState, unicodeVersion } from './line-editor.mjs';
 import { run } from './wasi.mjs';
 
+// xterm.js and its fit addon, whose scripts come before this one.
+/* global Terminal, FitAddon */
+
 const screen = document.getElementById('terminal');
 const statusLine = document.getElementById('status');
 const again = document.getElementById('again');
@@ -108,7 +111,8 @@ const part = 4096;
 
 function write(text) {
   for (let at = 0; at < text.length; at += part) {
-    drawn = new Promise((resolve) => term.write(text.slice(at, at + part), resolve));
+    const piece = text.slice(at, at + part);
+    drawn = new Promise((resolve) => term.write(piece, resolve));
   }
 }
 
@@ -191,7 +195,8 @@ let pumping = false;
 function pump() {
   let budget = slice;
   while (inbox.length > 0 && budget > 0 && running) {
-    let [data, pasted] = inbox[0];
+    const pasted = inbox[0][1];
+    let data = inbox[0][0];
     if (data.length > budget) {
       // Neither between the two halves of a surrogate pair nor in a CR LF.
       const cut = /[\udc00-\udfff]/.test(data[budget]) ||
@@ -364,7 +369,8 @@ async function main() {
   term.textarea.addEventListener('input', (event) => {
     const fromKey = keyDown;
     keyDown = false;
-    if (event.inputType === 'insertText' && event.data && !event.isComposing && !fromKey) {
+    if (event.inputType === 'insertText' && event.data &&
+        !event.isComposing && !fromKey) {
       typed(event.data);
     }
   });

@@ -22,7 +22,8 @@ const expected = readFileSync(expectedFile, 'utf8');
 // The expected output up to each wait: after each prompt's line, and after
 // the results, where the closing pause waits.
 const cuts = [...expected.matchAll(/\n/g)].map((match) => match.index + 1);
-const waitsAt = [cuts[0], cuts[1], expected.length].map((at) => expected.slice(0, at));
+const waitsAt = [cuts[0], cuts[1], expected.length]
+  .map((at) => expected.slice(0, at));
 
 const decoder = new TextDecoder();
 let output = '';
@@ -50,14 +51,17 @@ const terminal = {
     return null;
   },
 };
-const status = await run(await WebAssembly.compile(readFileSync(file)), terminal);
+const module = await WebAssembly.compile(readFileSync(file));
+const status = await run(module, terminal);
 const fail = (why) => {
   console.error(`readme-session: ${file}: ${why}`);
   process.exit(1);
 };
 if (JSON.stringify(seen) !== JSON.stringify(waitsAt)) {
-  fail(`its output at each wait was ${JSON.stringify(seen)}, not ${JSON.stringify(waitsAt)}`);
+  fail(`its output at each wait was ${JSON.stringify(seen)}, ` +
+    `not ${JSON.stringify(waitsAt)}`);
 }
 if (output !== expected || status !== 0) {
-  fail(`it wrote ${JSON.stringify(output)} and ended with ${status}, not ${JSON.stringify(expected)} and 0`);
+  fail(`it wrote ${JSON.stringify(output)} and ended with ${status}, ` +
+    `not ${JSON.stringify(expected)} and 0`);
 }

@@ -25,7 +25,9 @@ function fakeInstance(script, imports, log) {
     memory,
     asyncify_start_unwind(data) {
       const view = new DataView(memory.buffer);
-      log.push(`unwind ${view.getUint32(data, true) - data} ${view.getUint32(data + 4, true) - data}`);
+      const from = view.getUint32(data, true) - data;
+      const to = view.getUint32(data + 4, true) - data;
+      log.push(`unwind ${from} ${to}`);
       assert.ok(data >= 65536, 'the data lie above what the program has');
       state = 'unwinding';
     },
@@ -44,7 +46,8 @@ function fakeInstance(script, imports, log) {
     _start() {
       replay = made;
       made = [];
-      const replaying = () => state === 'rewinding' && made.length < replay.length;
+      const replaying = () =>
+        state === 'rewinding' && made.length < replay.length;
       const call = (name, ...args) => {
         if (replaying()) {
           made.push(replay[made.length]);
@@ -154,7 +157,9 @@ function fakeTerminal(lines, log, stopAfter = Infinity) {
   };
 }
 
-async function session(script, { lines = [], ready = [], stopAfter, clock, sleep } = {}) {
+async function session(script, {
+  lines = [], ready = [], stopAfter, clock, sleep,
+} = {}) {
   const log = [];
   const terminal = fakeTerminal(lines, log, stopAfter);
   terminal.queue.push(...ready.map((line) => encoder.encode(line)));
@@ -167,7 +172,9 @@ async function session(script, { lines = [], ready = [], stopAfter, clock, sleep
   });
   return {
     status,
-    log: log.map((item) => (typeof item === 'string' ? item : `write ${item.fd} ${decoder.decode(item.bytes)}`)),
+    log: log.map((item) => (typeof item === 'string'
+      ? item
+      : `write ${item.fd} ${decoder.decode(item.bytes)}`)),
   };
 }
 
@@ -180,7 +187,8 @@ const rows = [
       p.note(`read ${JSON.stringify(p.read([16]))}`);
     },
     lines: ['12\n'],
-    log: ['write 2 x', 'write 1 input a ', 'write 1 \n', 'wait', 'unwind 8 65536', 'read [0,"12\\n"]'],
+    log: ['write 2 x', 'write 1 input a ', 'write 1 \n', 'wait',
+      'unwind 8 65536', 'read [0,"12\\n"]'],
   },
   {
     name: 'a read of what is there already does not wait',
@@ -205,7 +213,8 @@ const rows = [
       p.note(`read ${JSON.stringify(p.read([16]))}`);
     },
     lines: ['1\n', '2\n'],
-    log: ['wait', 'unwind 8 65536', 'read [0,"1\\n"]', 'write 2 b', 'wait', 'unwind 8 65536', 'read [0,"2\\n"]'],
+    log: ['wait', 'unwind 8 65536', 'read [0,"1\\n"]', 'write 2 b', 'wait',
+      'unwind 8 65536', 'read [0,"2\\n"]'],
   },
   {
     name: 'the end of the input: a read of nothing',
@@ -226,10 +235,11 @@ const rows = [
       p.note(`write ${JSON.stringify(p.write(3, 'x'))}`);
       p.note(`write ${JSON.stringify(p.write(1, 'ab', '', 'c'))}`);
     },
-    log: ['read [8,""]', 'write [8,0]', 'write [8,0]', 'write 1 ab', 'write 1 c', 'write [0,3]'],
+    log: ['read [8,""]', 'write [8,0]', 'write [8,0]', 'write 1 ab',
+      'write 1 c', 'write [0,3]'],
   },
   {
-    name: 'standard input, output and error are terminals, nothing else is open',
+    name: 'standard input, output and error are terminals, no other is open',
     script: (p) => {
       for (const fd of [0, 1, 2, 3]) {
         // fs_filetype, fs_flags, fs_rights_base, fs_rights_inheriting, and
@@ -239,10 +249,12 @@ const rows = [
         const fields = [p.view().getUint8(500), p.view().getUint16(502, true),
           p.view().getBigUint64(508, true), p.view().getBigUint64(516, true),
           p.view().getUint32(496, true), p.view().getUint32(524, true)];
-        p.note(`fdstat ${fd} ${errno} ${fields.map((n) => n.toString(16)).join(' ')}`);
+        const hex = fields.map((n) => n.toString(16)).join(' ');
+        p.note(`fdstat ${fd} ${errno} ${hex}`);
       }
     },
-    log: ['fdstat 0 0 2 0 42 0 ffffffff ffffffff', 'fdstat 1 0 2 0 42 0 ffffffff ffffffff',
+    log: ['fdstat 0 0 2 0 42 0 ffffffff ffffffff',
+      'fdstat 1 0 2 0 42 0 ffffffff ffffffff',
       'fdstat 2 0 2 0 42 0 ffffffff ffffffff',
       'fdstat 3 8 ff ffff ffffffffffffffff ffffffffffffffff ffffffff ffffffff'],
   },
@@ -304,8 +316,13 @@ function subscribe(p, list) {
   for (let i = 0; i < count && errno === 0; i++) {
     // userdata, error, type, and the bytes ready and flags, 0
     const at = 3072 + 32 * i;
-    const none = p.view().getBigUint64(at + 16, true) === 0n && p.view().getUint16(at + 24, true) === 0;
-    events.push(`${p.view().getBigUint64(at, true)}:${p.view().getUint16(at + 8, true)}:${p.view().getUint8(at + 10)}${none ? '' : ':?'}`);
+    const view = p.view();
+    const none = view.getBigUint64(at + 16, true) === 0n &&
+      view.getUint16(at + 24, true) === 0;
+    const userdata = view.getBigUint64(at, true);
+    const error = view.getUint16(at + 8, true);
+    events.push(`${userdata}:${error}:${view.getUint8(at + 10)}` +
+      `${none ? '' : ':?'}`);
   }
   return `poll ${errno} ${events.join(' ')}`.trim();
 }
@@ -313,14 +330,51 @@ function subscribe(p, list) {
 const clock = { tag: 0, timeout: 5e6 };  // 5 ms
 const readIn = { tag: 1, fd: 0 };
 const pollRows = [
-  { name: 'input there already', subscriptions: [readIn, clock], ready: ['1\n'], log: ['poll 0 10:0:1'] },
-  { name: 'input to come', subscriptions: [readIn], lines: ['1\n'], log: ['wait', 'unwind 8 65536', 'poll 0 10:0:1'], slept: [] },
-  { name: 'a write, ready at once', subscriptions: [{ tag: 2, fd: 1 }, readIn], log: ['poll 0 10:0:2'] },
-  { name: 'writes to output and error', subscriptions: [{ tag: 2, fd: 1 }, { tag: 2, fd: 2 }], log: ['poll 0 10:0:2 11:0:2'] },
-  { name: 'a descriptor not open', subscriptions: [{ tag: 1, fd: 4 }], log: ['poll 0 10:8:1'] },
-  { name: 'a write to standard input', subscriptions: [{ tag: 2, fd: 0 }], log: ['poll 0 10:8:2'] },
-  { name: 'a timeout that passes', subscriptions: [readIn, clock], log: ['wait', 'unwind 8 65536', 'poll 0 11:0:0'], slept: [5] },
-  { name: 'an absolute time, taken as come', subscriptions: [{ tag: 0, timeout: 1, flags: 1 }], log: ['poll 0 10:0:0'], slept: [] },
+  {
+    name: 'input there already',
+    subscriptions: [readIn, clock],
+    ready: ['1\n'],
+    log: ['poll 0 10:0:1'],
+  },
+  {
+    name: 'input to come',
+    subscriptions: [readIn],
+    lines: ['1\n'],
+    log: ['wait', 'unwind 8 65536', 'poll 0 10:0:1'],
+    slept: [],
+  },
+  {
+    name: 'a write, ready at once',
+    subscriptions: [{ tag: 2, fd: 1 }, readIn],
+    log: ['poll 0 10:0:2'],
+  },
+  {
+    name: 'writes to output and error',
+    subscriptions: [{ tag: 2, fd: 1 }, { tag: 2, fd: 2 }],
+    log: ['poll 0 10:0:2 11:0:2'],
+  },
+  {
+    name: 'a descriptor not open',
+    subscriptions: [{ tag: 1, fd: 4 }],
+    log: ['poll 0 10:8:1'],
+  },
+  {
+    name: 'a write to standard input',
+    subscriptions: [{ tag: 2, fd: 0 }],
+    log: ['poll 0 10:8:2'],
+  },
+  {
+    name: 'a timeout that passes',
+    subscriptions: [readIn, clock],
+    log: ['wait', 'unwind 8 65536', 'poll 0 11:0:0'],
+    slept: [5],
+  },
+  {
+    name: 'an absolute time, taken as come',
+    subscriptions: [{ tag: 0, timeout: 1, flags: 1 }],
+    log: ['poll 0 10:0:0'],
+    slept: [],
+  },
   { name: 'no subscription', subscriptions: [], log: ['poll 28'] },
   { name: 'an unknown one', subscriptions: [{ tag: 3 }], log: ['poll 28'] },
 ];
@@ -328,7 +382,8 @@ for (const row of pollRows) {
   test(`poll_oneoff: ${row.name}`, async () => {
     let now = 100;
     const slept = [];
-    const { log } = await session((p) => p.note(subscribe(p, row.subscriptions)), {
+    const poll = (p) => p.note(subscribe(p, row.subscriptions));
+    const { log } = await session(poll, {
       ...row,
       clock: () => now,
       sleep: async (ms) => {
@@ -336,18 +391,23 @@ for (const row of pollRows) {
         now += ms;
       },
     });
-    assert.deepEqual(log, row.log, `the calls of ${JSON.stringify(row.subscriptions)}`);
+    const input = JSON.stringify(row.subscriptions);
+    assert.deepEqual(log, row.log, `the calls of ${input}`);
     if (row.slept) {
-      assert.deepEqual(slept, row.slept, `the sleeps of ${JSON.stringify(row.subscriptions)}`);
+      assert.deepEqual(slept, row.slept, `the sleeps of ${input}`);
     }
   });
 }
 
-test('poll_oneoff sleeps until its timeout, with the page\'s own clock and timer', async () => {
+test('poll_oneoff sleeps until its timeout, by the page\'s timer', async () => {
   const log = [];
-  const terminal = { ...fakeTerminal([], log), wait: () => new Promise(() => {}) };
+  const terminal = {
+    ...fakeTerminal([], log),
+    wait: () => new Promise(() => {}),
+  };
+  const poll = (p) => p.note(subscribe(p, [readIn, clock]));
   const status = await run('module', terminal, {
-    instantiate: (module, imports) => fakeInstance((p) => p.note(subscribe(p, [readIn, clock])), imports, log),
+    instantiate: (module, imports) => fakeInstance(poll, imports, log),
   });
   // One wait, not one after another until the time has come.
   assert.deepEqual(log, ['unwind 8 65536', 'poll 0 11:0:0']);
@@ -357,9 +417,11 @@ test('poll_oneoff sleeps until its timeout, with the page\'s own clock and timer
 test('a module that imports a call the page lacks does not run', async () => {
   // (module (import "wasi_snapshot_preview1" "path_open" (func)))
   const name = (text) => [text.length, ...new TextEncoder().encode(text)];
-  const imports = [1, ...name('wasi_snapshot_preview1'), ...name('path_open'), 0, 0];
-  const bytes = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0, 1, 4, 1, 0x60, 0, 0,
-    2, imports.length, ...imports]);
+  const imports = [1, ...name('wasi_snapshot_preview1'), ...name('path_open'),
+    0, 0];
+  const bytes = new Uint8Array([0, 0x61, 0x73, 0x6d, 1, 0, 0, 0,
+    1, 4, 1, 0x60, 0, 0, 2, imports.length, ...imports]);
   const module = await WebAssembly.compile(bytes);
-  await assert.rejects(run(module, fakeTerminal([], [])), WebAssembly.LinkError);
+  await assert.rejects(run(module, fakeTerminal([], [])),
+    WebAssembly.LinkError);
 });
