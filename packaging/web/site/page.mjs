@@ -236,9 +236,15 @@ let escaped = false;
 let composing = false;
 const keyData = { Enter: '\r', Backspace: '\x7f', Tab: '\t' };
 
-let keyDown = false;     // a key went down since the last input event
+// A key is down: the text that an input event brings meanwhile is the
+// key's, which xterm.js takes. A key such as Enter brings none, so the flag
+// ends with the key, and a word inserted after it is the page's to take.
+let keyDown = false;
 
 function keyHandler(event) {
+  if (event.type === 'keyup') {
+    keyDown = false;
+  }
   if (event.type !== 'keydown') {
     return true;
   }
