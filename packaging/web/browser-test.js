@@ -1,127 +1,182 @@
 // SPDX-FileCopyrightText: 2026 the gcdlcm developers
 // SPDX-License-Identifier: MIT
 
-// Types each session of the table below into the web page, in headless
-// Chromium (driven by playwright-core) and headless Firefox (by
-// puppeteer-core, through WebDriver BiDi), and compares the terminal's
-// lines, trailing spaces included, at every point where the program waits
-// and when it ends, and its exit status, with what the native program
-// writes given the same bytes, stopped at the same points (where it waits
-// in its read). The page is served by a plain static server on 127.0.0.1
-// that sends no special headers, so its service worker must isolate it. A
-// page that cannot run (opened as a file, without its service worker, or
-// without SharedArrayBuffer) must say so; from a host that sends the isolating headers, it runs
-// without its service worker.
-//   node browser-test.js SITE NATIVE SCREENSHOT
-// SITE is the unpacked site's folder, NATIVE the native gcdlcm, SCREENSHOT
-// the PNG written of the README's session in Chromium. The browsers are
-// chromium and firefox-esr on PATH.
+// Types sessions into the web page, as its users meet it, in the three
+// browser engines: Chromium, Firefox ESR and WebKitGTK (webdriver.js drives
+// them), from two origins: the unzipped folder's index.html as a file, and
+// plain http under a host name that is not this computer's
+// (http://gcdlcm.test/sub/), through a proxy of the test's own on
+// 127.0.0.1 that serves the folder for that name and no other, so that
+// the page is no secure context. The engines run at the same time.
+//
+// Each session's terminal lines, trailing spaces included, at every point
+// where the program waits and at its end, and its exit status, are
+// compared with what the native program writes given the same bytes,
+// stopped at the same points (where it waits in its read). Between them:
+// the keys a desktop user presses (paste, copy over a selection, a way out
+// of the terminal), the focus, the screen reader's rows, "Run it again"
+// without the network; apart: the page in a browser without WebAssembly,
+// and (in Chromium) on a phone's screen, with text inserted as a phone's
+// keyboard inserts it, an input method's composition and a turn of the
+// phone.
+//   node browser-test.js SITE NATIVE SCREENSHOT [ENGINE...]
+// SITE is the unpacked download's folder, NATIVE the native gcdlcm,
+// SCREENSHOT the PNG written of the README's session in Chromium; ENGINE
+// is chromium, firefox or webkit (all three if none is named).
 'use strict';
+// The functions that the test hands to the page (Page.until) run there.
+/* global document */
 
-const { chromium } = require('playwright-core');
-const puppeteer = require('puppeteer-core');
 const childProcess = require('child_process');
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const webdriver = require('./webdriver');
 
-const [site, native, screenshot] = process.argv.slice(2);
+const [site, native, screenshot, ...chosen] = process.argv.slice(2);
 if (!screenshot) {
-  console.error('usage: node browser-test.js SITE NATIVE SCREENSHOT');
+  console.error(
+    'usage: node browser-test.js SITE NATIVE SCREENSHOT [ENGINE...]');
   process.exit(2);
 }
+const host = 'gcdlcm.test';
+const httpUrl = `http://${host}/sub/`;
 
-// An entry: the keys typed (or text pasted, then keys), and the bytes the
-// terminal then hands over; '' is the end of the input. Ctrl-C hands over
-// nothing: it ends the program.
+// The engines: how each starts, and how it starts without WebAssembly
+// (V8 has none without its compilers; JavaScriptCore has a switch of its
+// own) or turns it off (Firefox's setting).
+const engines = {
+  chromium: {
+    start: (proxy) => webdriver.chromium({ proxy }),
+    withoutWasm: (proxy) => webdriver.chromium(
+      { proxy, args: ['--js-flags=--jitless'] }),
+    phone: (proxy) => webdriver.chromium({ proxy, options: { mobileEmulation: {
+      deviceMetrics: {
+        width: phone.width, height: phone.height, pixelRatio: 2, touch: true,
+      },
+    } } }),
+    async accessibilityTree(session) {
+      const tree = await session.send('cdp',
+        { cmd: 'Accessibility.getFullAXTree', params: {} });
+      return tree.nodes.filter((node) => !node.ignored && node.role &&
+        node.role.value === 'StaticText' && node.name)
+        .map((node) => node.name.value);
+    },
+    // Its window's size, for a screenshot that is the same in every run,
+    // the whole page in it.
+    async prepare(session) {
+      await session.send('cdp', { cmd: 'Emulation.setDeviceMetricsOverride',
+        params: {
+          width: 860, height: 720, deviceScaleFactor: 1, mobile: false,
+        } });
+    },
+  },
+  firefox: {
+    start: (proxy) => webdriver.firefox({ proxy }),
+    // A page loaded after its switch is turned takes it: no second start.
+    turnOffWasm: (session) => session.inBrowser(
+      "Services.prefs.setBoolPref('javascript.options.wasm', false);"),
+  },
+  webkit: {
+    start: (proxy) => webdriver.webkit({ proxy }),
+    withoutWasm: (proxy) => webdriver.webkit(
+      { proxy, env: { JSC_useWasm: 'false' } }),
+    // WebKitGTK binds no paste to Shift-Insert, in any text field: there
+    // the other paste key of the page's text stands for it.
+    keys: { 'Shift+Insert': 'Control+Shift+v' },
+  },
+};
+
+// A phone's screen, in CSS pixels.
+const phone = { width: 375, height: 667 };
+
+// An entry: what is done at the prompt (`before`, given the page), the keys
+// pressed, and the bytes the program then gets ('' is the end of the
+// input, null none: Ctrl-C ends it); `echo` is what the terminal shows of
+// it, the bytes unless said.
 const line = (text) => ({ keys: [...text, 'Enter'], bytes: text + '\n' });
-const endOfInput = { keys: ['Control+KeyD'], bytes: '' };
-const interrupt = { keys: ['Control+KeyC'], interrupt: true };
+const pasted = (text, key) => ({
+  before: (page) => page.putOnClipboard(text),
+  keys: [key, 'Enter'], bytes: text + '\n',
+});
 const sessions = [
-  { name: 'the README\'s session', entries: [line('12'), line('18'), line('q')] },
-  { name: 'hexadecimal and octal on one line', entries: [line('0x1E 014'), line('q')] },
-  { name: 'a negative and zero', entries: [line('-4'), line('0'), line('q')] },
-  { name: 'a is not a number', entries: [line('x')] },
-  { name: 'b is not a number', entries: [line('12'), line('0x')] },
-  { name: 'a is out of range', entries: [line('2147483648')] },
-  { name: 'b is out of range', entries: [line('1'), line('-2147483649')] },
-  { name: 'Ctrl-D before a', entries: [endOfInput] },
-  { name: 'Ctrl-D before b, after a blank line', entries: [line('12'), line(''), endOfInput] },
-  { name: 'the closing pause through blank lines', entries: [line('12'), line('18'), line(''), line('  '), line('q')] },
-  { name: 'Ctrl-D ending the closing pause', entries: [line('12'), line('18'), endOfInput] },
+  { name: 'the README\'s session', entries: [line('12'), line('18'), line('q')],
+    screenshot: true, readAloud: true },
+  { name: 'an error line', entries: [line('x')] },
+  { name: 'both numbers on one line, pasted with Ctrl-V',
+    entries: [pasted('12 18', 'Control+v'), line('q')] },
   {
-    name: 'Backspace',
+    // Escape then Tab leaves the terminal, a tap comes back; a Tab typed
+    // into the line stays in it. Ctrl-C over the selected multiple copies
+    // it, and Ctrl-V hands it to the closing pause.
+    name: 'a Tab between the numbers, then Ctrl-C over the multiple and Ctrl-V',
     entries: [
-      { keys: ['1', '3', 'Backspace', '2', 'Enter'], bytes: '12\n' },
-      { keys: ['1', '8', '9', 'Backspace', 'Enter'], bytes: '18\n' },
-      line('q'),
+      { before: (page) => page.leaveAndComeBack(),
+        keys: ['1', '2', 'Tab', '1', '8', 'Enter'], bytes: '12\t18\n' },
+      { before: (page) => page.selectWord('36'),
+        keys: ['Control+c', 'Control+v', 'Enter'], bytes: '36\n' },
     ],
   },
-  {
-    // 80 blanks fill the terminal's row; the ninth character wraps, and
-    // Backspace erases it and then a blank on the row above.
-    name: 'Backspace across a wrapped line',
+  { name: 'a pasted with Shift-Insert, then Ctrl-C with nothing selected',
     entries: [
-      { keys: [...' '.repeat(80), '9', 'Backspace', 'Backspace', '1', '2', 'Enter'],
-        bytes: ' '.repeat(79) + '12\n' },
-      line('18'), line('q'),
-    ],
-  },
-  {
-    name: 'Ctrl-U',
-    entries: [
-      { keys: ['9', '9', 'Control+KeyU', '1', '2', 'Enter'], bytes: '12\n' },
-      line('18'), line('q'),
-    ],
-  },
-  { name: 'a paste of 12 18', entries: [{ paste: '12 18', keys: ['Enter'], bytes: '12 18\n' }, line('q')] },
-  { name: 'a paste of two lines', entries: [{ paste: '12\n18\n', keys: [], bytes: '12\n18\n' }, line('q')] },
-  { name: 'Ctrl-C at b', entries: [line('12'), interrupt] },
+      pasted('12', 'Shift+Insert'),
+      { keys: ['Control+c'], bytes: null, echo: '^C' },
+    ] },
 ];
-const screenshotSession = 0;
 
-// What the terminal shows of an entry as it is typed.
-function echo(entry) {
-  return entry.interrupt ? '^C' : entry.bytes;
+// The page's own marks on its terminal element: data-state (starting,
+// running, waiting, ended, cannot-run), data-waits (the reads that
+// waited), data-status (the exit status, once ended).
+const stateScript = `const e = document.getElementById('terminal');
+  return { state: e.dataset.state, waits: Number(e.dataset.waits),
+    status: e.dataset.status };`;
+
+// The status line's text.
+const statusScript = 'return document.getElementById(\'status\').textContent;';
+
+// The terminal's lines, from the first to the cursor's: each row up to its
+// last cell written (a space written is kept, a cell never written is
+// not), a row that continues the one above joined to it.
+const screenScript = `const term = globalThis.term;
+  const buffer = term.buffer.active;
+  const lines = [];
+  for (let y = 0; y <= buffer.baseY + buffer.cursorY; y++) {
+    const row = buffer.getLine(y);
+    if (row.isWrapped && lines.length > 0) {
+      lines[lines.length - 1] += row.translateToString(true);
+    } else {
+      lines.push(row.translateToString(true));
+    }
+  }
+  return lines;`;
+
+// The lines of `text` as a terminal shows them: a Tab moves to the next
+// column that is a multiple of 8.
+function shown(text) {
+  return text.split('\n').map((row) => {
+    let out = '';
+    for (const c of row) {
+      out += c === '\t' ? ' '.repeat(8 - (out.length % 8)) : c;
+    }
+    return out;
+  });
 }
 
-// A static server of `root` on 127.0.0.1, on a free port: a file's bytes
-// and its type, and no other header but `headers`.
-function serve(root, headers) {
-  const types = {
-    '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-    '.wasm': 'application/wasm', '.png': 'image/png', '.txt': 'text/plain',
-  };
-  const server = http.createServer((request, response) => {
-    let name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
-    if (name.endsWith('/')) {
-      name += 'index.html';
-    }
-    const file = path.join(root, path.normalize(name));
-    fs.readFile(file, (error, bytes) => {
-      if (error || !file.startsWith(root + path.sep)) {
-        response.writeHead(404).end();
-        return;
-      }
-      response.writeHead(200, {
-        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-        ...headers,
-      }).end(bytes);
-    });
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => resolve(server));
-  });
+// A value as JSON, an object's keys in order.
+function canonical(value) {
+  return JSON.stringify(value, (key, v) => (
+    v && typeof v === 'object' && !Array.isArray(v) ?
+      Object.fromEntries(Object.entries(v).sort()) : v));
 }
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-// Runs the native program on the session's entries through node's pipe, its
-// output and error both into one file, in the order written. Before each
-// entry it waits until the program waits in its read of the pipe, or ends.
-// Returns what it wrote before each entry and after the last, and its exit
-// status as a shell gives it.
+// Runs the native program on the entries through node's pipe, its output
+// and error both into one file, in the order written. Before each entry it
+// waits until the program waits in its read of the pipe, or ends. Returns
+// what it wrote before each entry and after the last, and its exit status
+// as a shell gives it.
 async function runNative(entries) {
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'gcdlcm-native-'));
   const file = path.join(dir, 'screen');
@@ -143,8 +198,9 @@ async function runNative(entries) {
   const waiting = () => {
     try {
       // A read of node's pipe, which is a socket.
-      return /pipe_read|unix_stream_read/.test(fs.readFileSync(`/proc/${child.pid}/wchan`, 'utf8'));
-    } catch (e) {
+      return /pipe_read|unix_stream_read/.test(
+        fs.readFileSync(`/proc/${child.pid}/wchan`, 'utf8'));
+    } catch {
       return false;  // gone
     }
   };
@@ -162,7 +218,7 @@ async function runNative(entries) {
       break;
     }
     outputs.push(written());
-    if (entry.interrupt) {
+    if (entry.bytes === null) {
       child.kill('SIGINT');
     } else if (entry.bytes === '') {
       child.stdin.end();
@@ -177,311 +233,586 @@ async function runNative(entries) {
   return { outputs, status };
 }
 
-// The terminal's lines, from the first to the cursor's: each row up to its
-// last cell written (a space written is kept, a cell never written is
-// not), a row that continues the one above joined to it.
-function screenLines(page) {
-  return page.evaluate(() => {
-    const buffer = term.buffer.active;
-    const lines = [];
-    for (let y = 0; y <= buffer.baseY + buffer.cursorY; y++) {
-      const row = buffer.getLine(y);
-      if (row.isWrapped && lines.length > 0) {
-        lines[lines.length - 1] += row.translateToString(true);
-      } else {
-        lines.push(row.translateToString(true));
-      }
+// The proxy that the browsers are pointed at: it serves the folder `root`
+// for http://gcdlcm.test/sub/ (a file's bytes and its type, no other
+// header) and answers 404 to any other address. `offline` makes it drop
+// every connection, as a network that is gone; `requests` lists what was
+// asked.
+async function proxyFor(root) {
+  const types = { '.html': 'text/html', '.txt': 'text/plain' };
+  const proxy = { offline: false, requests: [] };
+  const server = http.createServer((request, response) => {
+    proxy.requests.push(request.url);
+    if (proxy.offline) {
+      request.socket.destroy();
+      return;
     }
-    return lines;
+    let url;
+    try {
+      url = new URL(request.url);
+    } catch {
+      response.writeHead(400).end();
+      return;
+    }
+    const name = decodeURIComponent(url.pathname);
+    const file = path.join(root, path.normalize(name.slice('/sub'.length)) +
+      (name.endsWith('/') ? 'index.html' : ''));
+    if (url.host !== host || !name.startsWith('/sub/') ||
+        !file.startsWith(root + path.sep)) {
+      response.writeHead(404).end();
+      return;
+    }
+    fs.readFile(file, (error, bytes) => {
+      if (error) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {
+        'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      }).end(bytes);
+    });
   });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  proxy.server = server;
+  proxy.capability = { proxyType: 'manual',
+    httpProxy: `127.0.0.1:${server.address().port}` };
+  return proxy;
 }
 
-// What the two drivers do differently.
-const drivers = {
-  chromium: {
-    async launch() {
-      return chromium.launch({
-        executablePath: onPath('chromium'),
-        args: ['--disable-gpu', '--disable-quic', '--no-first-run',
-          '--disable-background-networking', '--disable-component-update',
-          '--disable-sync'],
-      });
-    },
-    async newPage(browser, options) {
-      const context = await browser.newContext({
-        viewport: { width: 860, height: 600 }, ...options,
-      });
-      return context.newPage();
-    },
-    waitFor(page, test, argument, timeout) {
-      return page.waitForFunction(test, argument, { timeout });
-    },
-    async press(page, key) {
-      await page.keyboard.press(key);
-    },
-    async close(page) {
-      await page.context().close();
-    },
-  },
-  firefox: {
-    async launch() {
-      return puppeteer.launch({
-        browser: 'firefox', executablePath: onPath('firefox-esr'),
-        headless: true,
-      });
-    },
-    async newPage(browser) {
-      const context = await browser.createBrowserContext();
-      const page = await context.newPage();
-      await page.setViewport({ width: 860, height: 600 });
-      return page;
-    },
-    waitFor(page, test, argument, timeout) {
-      return page.waitForFunction(test, { timeout }, argument);
-    },
-    async press(page, key) {
-      const [modifier, code] = key.includes('+') ? key.split('+') : [null, key];
-      if (modifier) {
-        await page.keyboard.down(modifier);
-      }
-      await page.keyboard.press(code);
-      if (modifier) {
-        await page.keyboard.up(modifier);
-      }
-    },
-    async close(page) {
-      await page.browserContext().close();
-    },
-  },
-};
-
-// Waits until the page's program waits for a read after the `waits` it has
-// made, or ends; returns the state.
-async function nextState(driver, page, waits) {
-  await driver.waitFor(page, (before) => {
-    const screen = document.getElementById('terminal');
-    return screen.dataset.state === 'ended' ||
-      (screen.dataset.state === 'waiting' && Number(screen.dataset.waits) > before);
-  }, waits, 20000);
-  return page.$eval('#terminal', (e) => ({
-    state: e.dataset.state, waits: Number(e.dataset.waits), status: e.dataset.status,
-  }));
-}
-
-async function type(driver, page, entry) {
-  if (entry.paste !== undefined) {
-    await page.evaluate((text) => {
-      const data = new DataTransfer();
-      data.setData('text/plain', text);
-      const paste = new ClipboardEvent('paste', { clipboardData: data, bubbles: true, cancelable: true });
-      if (!paste.clipboardData || paste.clipboardData.getData('text/plain') !== text) {
-        // Firefox gives a made event data of its own
-        Object.defineProperty(paste, 'clipboardData', { value: data });
-      }
-      document.querySelector('.xterm-helper-textarea').dispatchEvent(paste);
-    }, entry.paste);
+// What the test does with one page in one engine: `fail` records a
+// failure, each with what was typed.
+class Page {
+  constructor(engine, session, fail) {
+    this.engine = engine;
+    this.session = session;
+    this.failures = 0;
+    this.fail = (text) => {
+      this.failures++;
+      fail(text);
+    };
   }
-  for (const key of entry.keys) {
-    await driver.press(page, key);
-  }
-}
 
-const failures = [];
-function expectSame(what, actual, expected) {
-  if (JSON.stringify(actual) !== JSON.stringify(expected)) {
-    failures.push(`${what}:\n  shown:    ${JSON.stringify(actual)}\n  expected: ${JSON.stringify(expected)}`);
-    return false;
+  // Resolves to the value of `test` (a function's source, called with
+  // `argument` in the page) once it is true, polled in the page every
+  // 10 ms; fails after `ms` with `what`.
+  async until(test, argument, ms, what) {
+    const value = await this.session.execute(`const test = ${test};
+      const [argument, ms] = arguments;
+      return new Promise((resolve) => {
+        const limit = Date.now() + ms;
+        const poll = () => {
+          let value = null;
+          try {
+            value = test(argument);
+          } catch {
+            value = null;
+          }
+          if (value || Date.now() > limit) {
+            resolve(value || null);
+          } else {
+            setTimeout(poll, 10);
+          }
+        };
+        poll();
+      });`, argument, ms);
+    if (!value) {
+      throw new Error(`${what}: not within ${ms / 1000} s`);
+    }
+    return value;
   }
-  return true;
-}
 
-// Types one session into the page, whose program has just started, and
-// compares it with the native program's run `expected`.
-async function runSession(driver, page, session, expected, name) {
-  let text = '';
-  let waits = 0;
-  let state = null;
-  for (let i = 0; i < session.entries.length; i++) {
-    state = await nextState(driver, page, waits);
-    waits = state.waits;
-    text += expected.outputs[i];
-    if (!expectSame(`${name}: the state before entry ${i + 1}`, state.state, 'waiting') ||
-        !expectSame(`${name}: the screen before entry ${i + 1}`, await screenLines(page), text.split('\n'))) {
+  // Waits until the program waits for a read after the `waits` it has
+  // made, or ends, or has started again (its reads counted from 0);
+  // returns the page's marks.
+  async nextState(waits) {
+    await this.until((before) => {
+      const e = document.getElementById('terminal');
+      const count = Number(e.dataset.waits);
+      return e.dataset.state === 'ended' ||
+        (e.dataset.state === 'waiting' && count !== before);
+    }, waits, 20000, 'the program neither waits for a read nor ends');
+    return this.session.execute(stateScript);
+  }
+
+  screen() {
+    return this.session.execute(screenScript);
+  }
+
+  // Where the focus is: 'terminal' (in it), an element's id, or its tag.
+  focus() {
+    return this.session.execute(`const e = document.activeElement;
+      if (!e || e === document.body) return 'body';
+      if (document.getElementById('terminal').contains(e)) return 'terminal';
+      return e.id || e.tagName.toLowerCase();`);
+  }
+
+  // The centre of the terminal's screen, in the viewport.
+  async terminalCentre() {
+    const rect = await this.session.execute(`const r = document
+        .querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      return [r.left + r.width / 2, r.top + Math.min(r.height / 2, 40)];`);
+    return rect;
+  }
+
+  // Puts `text` on the clipboard as a user does: selected in a field of
+  // its own and copied with Ctrl-C; then the terminal has the focus again,
+  // by a click on it.
+  async putOnClipboard(text) {
+    await this.session.execute(`
+      const field = document.createElement('textarea');
+      field.id = 'clipboard-source';
+      field.value = arguments[0];
+      document.body.prepend(field);
+      field.focus();
+      field.select();`, text);
+    await this.session.press('Control+c');
+    await this.session.execute(
+      'document.getElementById(\'clipboard-source\').remove();');
+    const [x, y] = await this.terminalCentre();
+    await this.session.tap(x, y);
+    this.expect('the focus after a click on the terminal',
+      await this.focus(), 'terminal');
+  }
+
+  // Escape then Tab leaves the terminal, for the element after it (one of
+  // the test's, as the page has none while the program runs: WebKitGTK
+  // would keep the focus where it is, Firefox would give it to its own
+  // window); a tap on the terminal comes back.
+  async leaveAndComeBack() {
+    await this.session.execute(`const next = document.createElement('button');
+      next.id = 'after-terminal';
+      next.textContent = 'after the terminal';
+      document.getElementById('terminal').after(next);`);
+    await this.session.press('Escape', 'Tab');
+    this.expect('the focus after Escape then Tab', await this.focus(),
+      'after-terminal');
+    await this.session.execute(
+      'document.getElementById(\'after-terminal\').remove();');
+    const [x, y] = await this.terminalCentre();
+    await this.session.tap(x, y);
+    this.expect('the focus after a tap on the terminal', await this.focus(),
+      'terminal');
+  }
+
+  // Selects the word `word` of the terminal with a double click on it.
+  async selectWord(word) {
+    const at = await this.session.execute(`const term = globalThis.term;
+      const buffer = term.buffer.active;
+      const screen = document.querySelector('#terminal .xterm-screen')
+        .getBoundingClientRect();
+      for (let y = 0; y < term.rows; y++) {
+        const row = buffer.getLine(buffer.viewportY + y)
+          .translateToString(true);
+        const x = row.search(new RegExp('\\\\b' + arguments[0] + '\\\\b'));
+        if (x >= 0) {
+          return [screen.left + (x + 0.5) * screen.width / term.cols,
+            screen.top + (y + 0.5) * screen.height / term.rows];
+        }
+      }
+      return null;`, word);
+    if (!at) {
+      throw new Error(`no ${word} on the screen to select`);
+    }
+    await this.session.tap(at[0], at[1], 'mouse', 2);
+    const selected = await this.session.execute(
+      `return globalThis.term.getSelection();`);
+    this.expect('the selection after a double click', selected, word);
+  }
+
+  expect(what, actual, expected) {
+    if (canonical(actual) !== canonical(expected)) {
+      this.fail(`${what}:\n    shown:    ${JSON.stringify(actual)}` +
+        `\n    expected: ${JSON.stringify(expected)}`);
       return false;
     }
-    await type(driver, page, session.entries[i]);
-    text += echo(session.entries[i]);
+    return true;
   }
-  state = await nextState(driver, page, waits);
-  text += expected.outputs[session.entries.length];
-  return expectSame(`${name}: the state at the end`, state.state, 'ended') &&
-    expectSame(`${name}: the screen at the end`, await screenLines(page), text.split('\n')) &&
-    expectSame(`${name}: the exit status`, state.status, String(expected.status));
-}
 
-// A page that cannot run must say so, and not wait. Returns what it says.
-async function expectCannotRun(driver, page, url, why) {
-  try {
-    await page.goto(url);
-    await driver.waitFor(page, () => document.getElementById('terminal').dataset.state !== 'starting',
-      null, 15000);
-    const said = await page.$eval('#status', (e) => e.textContent);
-    const state = await page.$eval('#terminal', (e) => e.dataset.state);
-    if (expectSame(`${why}: the page's state`, state, 'cannot-run') &&
-        !said.startsWith('gcdlcm cannot run here: ')) {
-      failures.push(`${why}: the page says "${said}"`);
+  // Types the session into the page, whose program has just started, and
+  // compares it with the native program's run `expected`. Returns the
+  // marks at the end, and the screen's lines.
+  async run(session, expected) {
+    let text = '';
+    let waits = 0;
+    let state = null;
+    for (let i = 0; i < session.entries.length; i++) {
+      const entry = session.entries[i];
+      state = await this.nextState(waits);
+      waits = state.waits;
+      text += expected.outputs[i];
+      if (!this.expect(
+        `before entry ${i + 1}, the program's state and the screen`,
+        { state: state.state, screen: await this.screen() },
+        { state: 'waiting', screen: shown(text) })) {
+        return null;
+      }
+      if (entry.before) {
+        await entry.before(this);
+      }
+      const keys = this.engine.keys || {};
+      await this.session.press(...entry.keys.map((key) => keys[key] || key));
+      text += entry.echo !== undefined ? entry.echo : entry.bytes;
     }
-    return said;
-  } catch (e) {
-    failures.push(`${why}: the page said nothing: ${e.message.split('\n')[0]}`);
-    return '';
+    state = await this.nextState(waits);
+    text += expected.outputs[session.entries.length];
+    const passed = this.expect(
+      'at the end, the program\'s state, the screen and the exit status',
+      { state: state.state, screen: await this.screen(), status: state.status },
+      { state: 'ended', screen: shown(text), status: String(expected.status) });
+    return passed ? { ...state, screen: shown(text) } : null;
   }
 }
 
-// The full path of the command `name` on PATH.
-function onPath(name) {
-  for (const dir of (process.env.PATH || '').split(path.delimiter)) {
-    const file = path.join(dir || '.', name);
-    try {
-      fs.accessSync(file, fs.constants.X_OK);
-      return file;
-    } catch (e) {
-      // not in this folder
+// The screen reader's view of the terminal: the text of its rows in the
+// accessibility tree, which xterm keeps for a screen reader. Given the
+// lines expected, true once each is a row; given null, the rows.
+const readAloudScript = `(expected) => {
+  const tree = document.querySelector('#terminal .xterm-accessibility-tree');
+  if (!tree || tree.closest('[aria-hidden="true"]')) return null;
+  const rows = [...tree.children]
+    .map((row) => row.textContent.replace(/\\u00a0/g, ' '));
+  return expected ? expected.every((line) => rows.includes(line)) : rows;
+}`;
+
+// Runs the sessions in one engine, from one origin, in one page: the first
+// as the page starts, each next one by Enter on "Run it again", which has
+// the focus once the program has ended. With `proxy`, the network is gone
+// after the first session.
+async function sessionsAt(page, url, expectations, proxy, report) {
+  page.context = `${url.split(':')[0]}: the page`;
+  const started = Date.now();
+  await page.session.navigate(url);
+  const origin = await page.session.execute(
+    `return { secure: window.isSecureContext, origin: location.origin,
+      protocol: location.protocol };`);
+  if (url.startsWith('http:')) {
+    page.expect('the origin', origin,
+      { secure: false, origin: `http://${host}`, protocol: 'http:' });
+  } else {
+    page.expect('the protocol', origin.protocol, 'file:');
+  }
+  // The first read that waits (or the end, which the session then shows).
+  await page.nextState(0);
+  report.firstPrompt = Date.now() - started;
+  page.expect('the focus on load', await page.focus(), 'terminal');
+  for (let i = 0; i < sessions.length; i++) {
+    const session = sessions[i];
+    const failed = page.failures;
+    page.context = `${url.split(':')[0]}: ${session.name}`;
+    const state = await page.run(session, expectations[i]);
+    if (!state) {
+      report.results.push([session.name, false]);
+      return;  // the page is in no known state
+    }
+    if (session.readAloud) {
+      // xterm draws the rows for a screen reader once it has drawn the
+      // screen.
+      const screen = state.screen.filter((row) => row !== '');
+      const rows = await page.until(readAloudScript, screen, 5000,
+        'the screen reader\'s rows').catch(() => null);
+      if (rows && page.engine.accessibilityTree) {
+        // What the browser hands a screen reader: each row a text of the
+        // accessibility tree.
+        const texts = await page.engine.accessibilityTree(page.session);
+        const missing = screen.filter((row) => !texts.includes(row));
+        if (missing.length > 0) {
+          page.fail('the accessibility tree lacks the rows ' +
+            JSON.stringify(missing));
+        }
+      }
+      if (!rows) {
+        const read = await page.session.execute(
+          `return (${readAloudScript})(null)`);
+        page.fail('the screen reader\'s rows:' +
+          `\n    read:     ${JSON.stringify(read)}` +
+          `\n    expected: ${JSON.stringify(screen)} among them`);
+      }
+    }
+    if (session.screenshot && page.engine.prepare && url.startsWith('http:')) {
+      fs.writeFileSync(screenshot, await page.session.screenshot());
+    }
+    const said = await page.session.execute(statusScript);
+    if (!said.includes(`exit status ${state.status}`)) {
+      page.fail(`the status line at the end says "${said}"`);
+    }
+    page.expect('the focus at the end', await page.focus(), 'again');
+    report.results.push([session.name, page.failures === failed]);
+    if (proxy) {
+      proxy.offline = true;
+    }
+    if (i + 1 < sessions.length) {
+      await page.session.press('Enter');  // on "Run it again"
+      await page.until(
+        () => document.getElementById('terminal').dataset.state !== 'ended',
+        null, 5000, 'Enter on "Run it again"');
     }
   }
-  throw new Error(`no ${name} on PATH`);
+  if (proxy) {
+    const asked = proxy.requests.length;
+    if (asked > 1) {
+      page.fail('the page asked the network for more than itself: ' +
+        proxy.requests.join(' '));
+    }
+  }
 }
 
-// Runs every session in the browser `name`, one after another in one page,
-// each started with the page's button to run the program again. A session
-// that fails is followed by a new page.
-async function inBrowser(name, url, isolatingUrl, root, expectations, results) {
-  const driver = drivers[name];
-  const browser = await driver.launch();
-  const open = async (options) => {
-    const opened = await driver.newPage(browser, options);
-    opened.on('pageerror', (e) => failures.push(`${name}: the page threw: ${e.message}`));
-    return opened;
+// The page in a browser without WebAssembly must say so in its own words,
+// and not wait.
+async function withoutWasm(page, url) {
+  await page.session.navigate(url);
+  const state = await page.until(() => {
+    const e = document.getElementById('terminal');
+    return e.dataset.state !== 'starting' && e.dataset.state;
+  }, null, 15000, 'the page without WebAssembly is still starting');
+  page.expect('the state without WebAssembly', state, 'cannot-run');
+  const said = await page.session.execute(statusScript);
+  if (!/WebAssembly/.test(said)) {
+    page.fail(`without WebAssembly the page says "${said}"`);
+  }
+  return said;
+}
+
+// Chromium's DevTools command `cmd`.
+function cdp(page, cmd, params = {}) {
+  return page.session.send('cdp', { cmd, params });
+}
+
+// Whether the terminal fits a screen `width` wide: the page does not
+// reach past it (a phone's browser would zoom out, or scroll sideways),
+// nor does the terminal.
+const fitsScript = `(width) => {
+  const screen = document.querySelector('#terminal .xterm-screen')
+    .getBoundingClientRect();
+  const page = document.documentElement;
+  return screen.left >= 0 && screen.right <= width &&
+    page.scrollWidth <= width && innerWidth === width;
+}`;
+
+// The README's session on a phone's screen, with touch: the terminal fits
+// its width; a tap focuses it; a is text inserted with no key, as a
+// phone's keyboard inserts a word; the phone turns and turns back while
+// the program waits for b, and the terminal keeps its text; b is an input
+// method's composition, committed and followed at once by Enter; the
+// closing pause's q is inserted text again, after those Enter keys.
+async function phoneSession(page, url, expected) {
+  await page.session.navigate(url);
+  let state = await page.nextState(0);
+  const fits = (width) => page.until(fitsScript, width, 5000,
+    `a terminal that fits a screen ${width} wide`).catch(async (e) => {
+    const seen = await page.session.execute(`const s = document
+        .querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      return { innerWidth, left: s.left, right: s.right,
+        scrollWidth: document.documentElement.scrollWidth };`);
+    page.fail(`${e.message}: ${JSON.stringify(seen)}`);
+  });
+  page.context = 'the page on a phone';
+  await fits(phone.width);
+  await page.session.execute('document.activeElement.blur();');
+  const [x, y] = await page.terminalCentre();
+  await page.session.tap(x, y, 'touch');
+  page.expect('the focus after a tap', await page.focus(), 'terminal');
+  page.context = 'the README\'s session on a phone';
+  let text = '';
+  // After each entry, the program's state and the screen.
+  const next = async (what, i) => {
+    state = await page.nextState(state.waits);
+    text += expected.outputs[i];
+    const ended = i === expected.outputs.length - 1;
+    return page.expect(`${what}, the program's state and the screen` +
+      (ended ? ' and the exit status' : ''),
+    { state: state.state, screen: await page.screen(),
+      ...(ended ? { status: state.status } : {}) },
+    { state: ended ? 'ended' : 'waiting', screen: shown(text),
+      ...(ended ? { status: String(expected.status) } : {}) });
   };
-  try {
-    let page = await open();
-    await page.goto(url);
-    let fresh = true;  // the program has just started, on a new page
-    for (let i = 0; i < sessions.length; i++) {
-      const title = `${name}: ${sessions[i].name}`;
-      if (!fresh) {
-        await page.click('#again');
-      }
-      let passed = false;
-      let timer = null;
-      try {
-        // A page that hangs answers no key: its session fails.
-        passed = await Promise.race([
-          runSession(driver, page, sessions[i], expectations[i], title),
-          new Promise((resolve, reject) => {
-            timer = setTimeout(() => reject(new Error('the page hangs')), 60000);
-          }),
-        ]);
-      } catch (e) {
-        failures.push(`${title}: ${e.message.split('\n')[0]}`);
-      } finally {
-        clearTimeout(timer);
-      }
-      results.push([title, passed]);
-      if (name === 'chromium' && i === screenshotSession) {
-        await page.screenshot({ path: screenshot })
-          .catch((e) => failures.push(`the screenshot: ${e.message}`));
-      }
-      fresh = !passed;
-      if (!passed) {
-        await driver.close(page);
-        page = await open();
-        await page.goto(url);
-      }
-    }
-    const controlled = await page.evaluate(() => navigator.serviceWorker.controller !== null &&
-      self.crossOriginIsolated);
-    results.push([`${name}: the page is isolated by its service worker`,
-      expectSame(`${name}: the page is isolated by its service worker`, controlled, true)]);
-    await driver.close(page);
-
-    const cannotRun = [['opened as a file', {}, 'file://' + path.join(root, 'index.html')]];
-    if (name === 'chromium') {  // Playwright's contexts can block service workers
-      cannotRun.push(['without its service worker', { serviceWorkers: 'block' }, url]);
-      // As a browser without shared memory, from a host that isolates it.
-      cannotRun.push(['without SharedArrayBuffer', {}, isolatingUrl,
-        () => { delete self.SharedArrayBuffer; }]);
-    }
-    for (const [why, options, address, before] of cannotRun) {
-      const other = await open(options);
-      if (before) {
-        await other.addInitScript(before);
-      }
-      const failed = failures.length;
-      const said = await expectCannotRun(driver, other, address, `${name}: ${why}`);
-      results.push([`${name}: ${why}, it says: ${said}`, failures.length === failed]);
-      await driver.close(other);
-    }
-    if (name === 'chromium') {
-      // From a host that sends the headers, it runs without its service
-      // worker.
-      const title = `${name}: the README's session from a host that isolates the page, without its service worker`;
-      const other = await open({ serviceWorkers: 'block' });
-      await other.goto(isolatingUrl);
-      let passed = false;
-      try {
-        passed = await runSession(driver, other, sessions[screenshotSession],
-          expectations[screenshotSession], title);
-      } catch (e) {
-        failures.push(`${title}: ${e.message.split('\n')[0]}`);
-      }
-      results.push([title, passed]);
-      await driver.close(other);
-    }
-  } finally {
-    await browser.close();
+  text += expected.outputs[0];
+  if (!page.expect('before a, the screen', await page.screen(), shown(text))) {
+    return;
   }
+  await cdp(page, 'Input.insertText', { text: '12' });
+  await page.session.press('Enter');
+  text += '12\n';
+  if (!await next('after text inserted and Enter', 1)) {
+    return;
+  }
+  // The phone turns and turns back. A resize is drawn in a frame, which
+  // the held timers below would hold too: it comes before them.
+  const turns = [[phone.height, phone.width], [phone.width, phone.height]];
+  for (const [width, height] of turns) {
+    await cdp(page, 'Emulation.setDeviceMetricsOverride',
+      { width, height, deviceScaleFactor: 2, mobile: true });
+    await fits(width);
+    page.expect(`the screen ${width} wide`, await page.screen(), shown(text));
+  }
+  // The composition, its commit and Enter, with the page's timers held
+  // until Enter is in: no timer runs between them, as when a phone's
+  // keyboard sends them at once (xterm.js hands the composed text over
+  // from a timer). From then on the page's clock is Chromium's virtual
+  // time, which runs on whenever the page has nothing else to do.
+  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'pause' });
+  await cdp(page, 'Input.imeSetComposition',
+    { text: '1', selectionStart: 1, selectionEnd: 1 });
+  await cdp(page, 'Input.imeSetComposition',
+    { text: '18', selectionStart: 2, selectionEnd: 2 });
+  await cdp(page, 'Input.insertText', { text: '18' });
+  for (const type of ['keyDown', 'keyUp']) {
+    await cdp(page, 'Input.dispatchKeyEvent', {
+      type, key: 'Enter', code: 'Enter', windowsVirtualKeyCode: 13,
+      ...(type === 'keyDown' ? { text: '\r' } : {}),
+    });
+  }
+  await cdp(page, 'Emulation.setVirtualTimePolicy', { policy: 'advance' });
+  text += '18\n';
+  if (!await next('after a composition and Enter', 2)) {
+    return;
+  }
+  await cdp(page, 'Input.insertText', { text: 'q' });
+  await page.session.press('Enter');
+  text += 'q\n';
+  await next('after text inserted and Enter, at the end', 3);
+}
+
+// Runs `body(page, proxy)` on a browser of the engine that `start(proxy)`
+// launches, pointed at a proxy of its own; records what fails in `report`
+// under `title`. Resolves to whether nothing failed.
+async function inBrowser(report, engine, title, root, start, body) {
+  const proxy = await proxyFor(root);
+  const page = new Page(engine, null, (text) => {
+    report.failures.push(`${title}: ${page.context}: ${text}`);
+  });
+  page.context = 'the page';
+  let session = null;
+  try {
+    session = await start(proxy.capability);
+    page.session = session;
+    await session.send('setTimeouts', { script: 30000 });
+    await body(page, proxy);
+  } catch (e) {
+    page.fail(e.message.split('\n')[0]);
+  } finally {
+    if (session) {
+      await session.quit();
+    }
+    proxy.server.close();
+  }
+  return page.failures === 0;
+}
+
+// One engine: in one browser, the sessions from the file and then over
+// http; at the same time, in browsers of their own, the page without
+// WebAssembly and (in Chromium) on a phone's screen. Returns its report:
+// each check's name and whether it passed, the failures, and the time to
+// the first prompt from each origin.
+async function inEngine(name, root, expectations) {
+  const engine = engines[name];
+  const report = { name, results: [], failures: [], times: {} };
+  const origins = [
+    ['file', 'file://' + path.join(root, 'index.html')], ['http', httpUrl],
+  ];
+  const sessionsOf = async (page, proxy) => {
+    if (engine.prepare) {
+      await engine.prepare(page.session);
+    }
+    for (const [originName, url] of origins) {
+      const part = { results: [] };
+      proxy.requests = [];
+      try {
+        await sessionsAt(page, url, expectations,
+          originName === 'http' && proxy, part);
+      } catch (e) {
+        page.fail(`${originName}: ${e.message.split('\n')[0]}`);
+        part.results.push(['the page', false]);
+      } finally {
+        proxy.offline = false;
+      }
+      report.times[originName] = part.firstPrompt;
+      for (const [what, passed] of part.results) {
+        report.results.push([`${name}, ${originName}: ${what}`, passed]);
+      }
+    }
+  };
+  const withoutWasmTitle = `${name}, without WebAssembly`;
+  const withoutWasmOf = async (page) => {
+    const said = await withoutWasm(page, httpUrl);
+    return [`${withoutWasmTitle}, it says: ${said}`, page.failures === 0];
+  };
+  const everything = async (page, proxy) => {
+    await sessionsOf(page, proxy);
+    if (engine.turnOffWasm) {
+      await engine.turnOffWasm(page.session);
+      const checked = new Page(engine, page.session, (text) => {
+        report.failures.push(`${withoutWasmTitle}: ${text}`);
+      });
+      report.results.push(await withoutWasmOf(checked).catch((e) => {
+        checked.fail(e.message.split('\n')[0]);
+        return [withoutWasmTitle, false];
+      }));
+    }
+  };
+  const tasks = [
+    inBrowser(report, engine, name, root, engine.start, everything),
+  ];
+  if (engine.withoutWasm) {
+    let result = [withoutWasmTitle, false];
+    tasks.push(inBrowser(report, engine, withoutWasmTitle, root,
+      engine.withoutWasm, async (page) => {
+        result = await withoutWasmOf(page);
+      }).then((passed) => [result[0], passed]));
+  }
+  if (engine.phone) {
+    const title = `${name}, on a phone's screen, with touch`;
+    tasks.push(inBrowser(report, engine, title, root, engine.phone,
+      (page) => phoneSession(page, httpUrl, expectations[0]))
+      .then((passed) => [title, passed]));
+  }
+  const [main, ...others] = await Promise.all(tasks);
+  if (!main && report.results.every(([, passed]) => passed)) {
+    // What failed was outside every session: the browser, or its start.
+    report.results.push([`${name}: the browser`, false]);
+  }
+  report.results.push(...others);
+  return report;
 }
 
 async function main() {
   const root = fs.realpathSync(site);
+  const names = chosen.length > 0 ? chosen : Object.keys(engines);
+  for (const name of names) {
+    if (!engines[name]) {
+      console.error(`no engine ${name}: ${Object.keys(engines).join(', ')}`);
+      process.exit(2);
+    }
+  }
   const expectations = [];
   for (const session of sessions) {
     expectations.push(await runNative(session.entries));
   }
-  const server = await serve(root, {});
-  // A host that isolates the page itself.
-  const isolating = await serve(root, {
-    'Cross-Origin-Opener-Policy': 'same-origin',
-    'Cross-Origin-Embedder-Policy': 'require-corp',
-  });
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const isolatingUrl = `http://127.0.0.1:${isolating.address().port}/`;
-  const results = [];
-  try {
-    for (const name of Object.keys(drivers)) {
-      const started = Date.now();
-      try {
-        await inBrowser(name, url, isolatingUrl, root, expectations, results);
-      } catch (e) {
-        failures.push(`${name}: ${e.message.split('\n')[0]}`);
-        results.push([`${name} ran`, false]);
+  const reports = await Promise.all(
+    names.map((name) => inEngine(name, root, expectations)));
+  let passed = 0;
+  let failed = 0;
+  for (const report of reports) {
+    const after = (ms) => (ms === undefined ? 'none' : `${ms} ms`);
+    console.log(`${report.name}: the first prompt after ` +
+      `${after(report.times.file)} from the file (the browser's first ` +
+      `page), ${after(report.times.http)} over http`);
+    for (const [what, ok] of report.results) {
+      console.log(`${ok ? 'passed' : 'FAILED'}: ${what}`);
+      if (ok) {
+        passed++;
+      } else {
+        failed++;
       }
-      console.log(`${name}: ${Date.now() - started} ms`);
     }
-  } finally {
-    server.close();
-    isolating.close();
   }
-  for (const [name, passed] of results) {
-    console.log(`${passed ? 'passed' : 'FAILED'}: ${name}`);
+  for (const report of reports) {
+    for (const failure of report.failures) {
+      console.error(failure);
+    }
   }
-  for (const failure of failures) {
-    console.error(failure);
-  }
-  const failed = results.filter(([, passed]) => !passed).length;
-  console.log(`${results.length - failed} passed, ${failed} failed`);
-  process.exitCode = failed === 0 && failures.length === 0 ? 0 : 1;
+  const stray = reports.some((report) => report.failures.length > 0);
+  console.log(`${passed} passed, ${failed} failed`);
+  process.exitCode = failed === 0 && !stray ? 0 : 1;
 }
 
 main().catch((e) => {

@@ -14,8 +14,12 @@ set(gcdlcm_web_static ON)
 set(gcdlcm_web_changelog_label Web)
 set(gcdlcm_web_texts */README.txt)
 set(gcdlcm_web_texts_name "gcdlcm ${GCDLCM_VERSION} in a web browser"
-    index.html service-worker.js)
+    index.html double-click)
 # It is put on a web host, not installed.
 set(gcdlcm_web_texts_shun sudo apt dnf)
-# Its check: node runs the browser test, in Chromium and in Firefox.
-set(gcdlcm_web_debian_packages nodejs chromium firefox-esr)
+# Its build: node writes the page, binaryen's wasm-opt transforms the
+# module. Its check: node runs the browser test in Chromium, Firefox ESR and
+# WebKitGTK, through their WebDriver servers (Firefox's is built in), and
+# WebKitGTK's MiniBrowser on an X server of its own.
+set(gcdlcm_web_debian_packages nodejs binaryen chromium chromium-driver
+    firefox-esr webkit2gtk-driver xvfb)

@@ -38,16 +38,9 @@ export default [
     languageOptions: { globals: globals.node },
   },
   {
-    // The web page runs in the browser: the page itself, and its workers.
-    files: ['packaging/web/site/**/*.js'],
+    // The web page's modules run in the browser, and under node for their
+    // tests.
+    files: ['packaging/web/site/**/*.mjs'],
     languageOptions: { globals: globals.browser },
-  },
-  {
-    files: ['packaging/web/site/**/*worker*.js'],
-    languageOptions: { globals: globals.worker },
-  },
-  {
-    files: ['packaging/web/site/**/service-worker*.js'],
-    languageOptions: { globals: globals.serviceworker },
   },
 ];
