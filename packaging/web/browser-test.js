@@ -233,11 +233,32 @@ async function runNative(entries) {
   return { outputs, status };
 }
 
+// Hosts whose Content-Security-Policy forbids what the page needs, each
+// with the words its status line must have and the page's state (a page
+// none of whose scripts runs stays 'starting'), and each served by the
+// proxy at a path of its own, /NAME/.
+const policies = {
+  'no-wasm': {
+    header: "script-src 'unsafe-inline'; style-src 'unsafe-inline'",
+    says: "its script-src needs 'wasm-unsafe-eval'", state: 'cannot-run',
+  },
+  'no-inline-style': {
+    header: "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'self'",
+    says: "its style-src needs 'unsafe-inline'", state: 'cannot-run',
+  },
+  'no-inline-script': {
+    header: "script-src 'self'; style-src 'unsafe-inline'",
+    says: "the page needs script-src 'unsafe-inline' 'wasm-unsafe-eval'",
+    state: 'starting',
+  },
+};
+
 // The proxy that the browsers are pointed at: it serves the folder `root`
 // for http://gcdlcm.test/sub/ (a file's bytes and its type, no other
-// header) and answers 404 to any other address. `offline` makes it drop
-// every connection, as a network that is gone; `requests` lists what was
-// asked.
+// header), and for http://gcdlcm.test/NAME/ with the Content-Security-Policy
+// of `policies[NAME]`, and answers 404 to any other address. `offline`
+// makes it drop every connection, as a network that is gone; `requests`
+// lists what was asked.
 async function proxyFor(root) {
   const types = { '.html': 'text/html', '.txt': 'text/plain' };
   const proxy = { offline: false, requests: [] };
@@ -255,10 +276,12 @@ async function proxyFor(root) {
       return;
     }
     const name = decodeURIComponent(url.pathname);
-    const file = path.join(root, path.normalize(name.slice('/sub'.length)) +
+    const top = name.split('/')[1];
+    const policy = Object.hasOwn(policies, top) ? policies[top] : null;
+    const file = path.join(root, path.normalize(name.slice(top.length + 1)) +
       (name.endsWith('/') ? 'index.html' : ''));
-    if (url.host !== host || !name.startsWith('/sub/') ||
-        !file.startsWith(root + path.sep)) {
+    if (url.host !== host || (top !== 'sub' && !policy) ||
+        !name.startsWith(`/${top}/`) || !file.startsWith(root + path.sep)) {
       response.writeHead(404).end();
       return;
     }
@@ -269,6 +292,7 @@ async function proxyFor(root) {
       }
       response.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        ...(policy ? { 'Content-Security-Policy': policy.header } : {}),
       }).end(bytes);
     });
   });
@@ -572,6 +596,41 @@ async function withoutWasm(page, url) {
   return said;
 }
 
+// The page under each host's policy: its status line, once shown, names
+// what the policy must allow, and no wrong directive (the browsers' own
+// errors name 'unsafe-eval'). Returns the names of the policies whose
+// page said otherwise.
+async function underPolicies(page) {
+  const wrong = [];
+  for (const [name, policy] of Object.entries(policies)) {
+    page.context = `under the Content-Security-Policy "${policy.header}"`;
+    const failed = page.failures;
+    await page.session.navigate(`http://${host}/${name}/`);
+    // The status line's text without scripts is shown after 2 s.
+    const said = await page.until((expected) => {
+      const status = document.getElementById('status');
+      const state = document.getElementById('terminal').dataset.state;
+      return (state !== 'starting' || expected === 'starting') &&
+        getComputedStyle(status).visibility === 'visible' &&
+        status.textContent.replace(/\s+/g, ' ');
+    }, policy.state, 5000, 'no status line shown').catch((e) => {
+      page.fail(e.message);
+      return null;
+    });
+    if (said !== null) {
+      page.expect('the state', await page.session.execute(stateScript).then(
+        (marks) => marks.state), policy.state);
+      if (!said.includes(policy.says) || /(^|[^-])'unsafe-eval'/.test(said)) {
+        page.fail(`the status line says "${said}", not "${policy.says}"`);
+      }
+    }
+    if (page.failures !== failed) {
+      wrong.push(name);
+    }
+  }
+  return wrong;
+}
+
 // Chromium's DevTools command `cmd`.
 function cdp(page, cmd, params = {}) {
   return page.session.send('cdp', { cmd, params });
@@ -738,6 +797,16 @@ async function inEngine(name, root, expectations) {
   };
   const everything = async (page, proxy) => {
     await sessionsOf(page, proxy);
+    const policyTitle = `${name}, under a host's Content-Security-Policy`;
+    const policyPage = new Page(engine, page.session, (text) => {
+      report.failures.push(`${policyTitle}: ${policyPage.context}: ${text}`);
+    });
+    const wrong = await underPolicies(policyPage).catch((e) => {
+      policyPage.fail(e.message.split('\n')[0]);
+      return ['the browser'];
+    });
+    report.results.push([`${policyTitle}, each says what it needs`,
+      wrong.length === 0]);
     if (engine.turnOffWasm) {
       await engine.turnOffWasm(page.session);
       const checked = new Page(engine, page.session, (text) => {
