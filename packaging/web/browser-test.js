@@ -63,6 +63,7 @@ const engines = {
         node.role.value === 'StaticText' && node.name)
         .map((node) => node.name.value);
     },
+    zoomed: true,
     // Its window's size, for a screenshot that is the same in every run,
     // the whole page in it.
     async prepare(session) {
@@ -631,6 +632,65 @@ async function underPolicies(page) {
   return wrong;
 }
 
+// The WCAG contrast ratio of each text of the page (its heading, its
+// paragraphs, the status line, the buttons) against the background it is
+// drawn on, the nearest one that is not transparent; each as [what,
+// ratio].
+const contrastScript = `const rgb = (colour) => colour.match(/[\\d.]+/g)
+    .map(Number);
+  const luminance = (colour) => {
+    const [r, g, b] = rgb(colour).slice(0, 3).map((c) => {
+      const v = c / 255;
+      return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const background = (e) => {
+    for (; e; e = e.parentElement) {
+      const colour = getComputedStyle(e).backgroundColor;
+      const alpha = rgb(colour)[3];
+      if (alpha === undefined || alpha > 0) return colour;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  return [...document.querySelectorAll('h1, main p, button:not([hidden])')]
+    .filter((e) => e.textContent.trim() !== '' && e.offsetParent !== null)
+    .map((e) => {
+      const [a, b] = [luminance(getComputedStyle(e).color),
+        luminance(background(e))].sort((x, y) => y - x);
+      return [e.id || e.tagName.toLowerCase() + ' ' +
+        e.textContent.trim().slice(0, 20), (a + 0.05) / (b + 0.05)];
+    });`;
+
+// The README's session at a zoom of 200% in a desktop's window of 1280 by
+// 800: the page is 640 by 400 CSS pixels, each two device pixels. The
+// terminal fits its width, the session runs as the native program's, and
+// each text keeps a contrast of 4.5:1 at least with its background.
+async function zoomedSession(page, url, expected) {
+  const width = 640;
+  await cdp(page, 'Emulation.setDeviceMetricsOverride',
+    { width, height: 400, deviceScaleFactor: 2, mobile: false });
+  await page.session.navigate(url);
+  await page.nextState(0);
+  await page.until(fitsScript, width, 5000,
+    `a terminal that fits a page ${width} wide`).catch(async (e) => {
+    const seen = await page.session.execute(`const s = document
+        .querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      return { innerWidth, left: s.left, right: s.right,
+        scrollWidth: document.documentElement.scrollWidth };`);
+    page.fail(`${e.message}: ${JSON.stringify(seen)}`);
+  });
+  if (!await page.run(sessions[0], expected)) {
+    return;
+  }
+  for (const [what, ratio] of await page.session.execute(contrastScript)) {
+    if (!(ratio >= 4.5)) {
+      page.fail(`the text of ${what} has a contrast of ${ratio.toFixed(2)}` +
+        ':1 with its background, not 4.5:1');
+    }
+  }
+}
+
 // Chromium's DevTools command `cmd`.
 function cdp(page, cmd, params = {}) {
   return page.session.send('cdp', { cmd, params });
@@ -807,6 +867,18 @@ async function inEngine(name, root, expectations) {
     });
     report.results.push([`${policyTitle}, each says what it needs`,
       wrong.length === 0]);
+    if (engine.zoomed) {
+      const zoomTitle = `${name}, at a zoom of 200%`;
+      const zoomPage = new Page(engine, page.session, (text) => {
+        report.failures.push(`${zoomTitle}: ${zoomPage.context}: ${text}`);
+      });
+      zoomPage.context = 'the README\'s session';
+      await zoomedSession(zoomPage, httpUrl, expectations[0]).catch((e) => {
+        zoomPage.fail(e.message.split('\n')[0]);
+      });
+      report.results.push([`${zoomTitle}: it fits, runs the README's ` +
+        'session, and its texts keep their contrast', zoomPage.failures === 0]);
+    }
     if (engine.turnOffWasm) {
       await engine.turnOffWasm(page.session);
       const checked = new Page(engine, page.session, (text) => {
