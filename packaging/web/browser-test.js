@@ -19,10 +19,12 @@
 // and (in Chromium) on a phone's screen, with text inserted as a phone's
 // keyboard inserts it, an input method's composition and a turn of the
 // phone.
-//   node browser-test.js SITE NATIVE SCREENSHOT [ENGINE...]
+//   node browser-test.js SITE NATIVE SCREENSHOT [--measure-paste] [ENGINE...]
 // SITE is the unpacked download's folder, NATIVE the native gcdlcm,
 // SCREENSHOT the PNG written of the README's session in Chromium; ENGINE
-// is chromium, firefox or webkit (all three if none is named).
+// is chromium, firefox or webkit (all three if none is named). With
+// --measure-paste it tests nothing and prints how long a paste of 2^20
+// characters takes in each engine, two runs each.
 'use strict';
 // The functions that the test hands to the page (Page.until) run there.
 /* global document */
@@ -915,14 +917,83 @@ async function inEngine(name, root, expectations) {
   return report;
 }
 
+// Measures, without judging (no test asserts a time), a paste of 2^20
+// characters in each engine: 12, blanks, 18, then Enter; the time from the
+// paste event to the program's results and its next wait, and the longest
+// gap between two timers of 0 ms meanwhile, in which the page was frozen.
+async function measurePaste(name, root, runs) {
+  const engine = engines[name];
+  const report = { name, failures: [] };
+  const figures = [];
+  const text = '12' + ' '.repeat(2 ** 20 - 4) + '18';
+  await inBrowser(report, engine, name, root, engine.start, async (page) => {
+    for (let run = 0; run < runs; run++) {
+      await page.session.navigate(httpUrl);
+      const { waits } = await page.nextState(0);
+      await page.putOnClipboard(text);
+      await page.session.execute(`const clock = { gap: 0 };
+        const before = arguments[0];
+        document.addEventListener('paste', () => {
+          clock.pasted = performance.now();
+          let last = clock.pasted;
+          const tick = () => {
+            const now = performance.now();
+            clock.gap = Math.max(clock.gap, now - last);
+            last = now;
+            const e = document.getElementById('terminal');
+            if (e.dataset.state === 'waiting' &&
+                Number(e.dataset.waits) !== before) {
+              // On the page's element: Firefox runs each script of the
+              // test in a global of its own.
+              document.documentElement.dataset.pasted =
+                JSON.stringify([now - clock.pasted, clock.gap]);
+            } else {
+              setTimeout(tick, 0);
+            }
+          };
+          setTimeout(tick, 0);
+        }, { capture: true, once: true });`, waits);
+      const keys = engine.keys || {};
+      await page.session.press(keys['Control+v'] || 'Control+v', 'Enter');
+      const [done, gap] = JSON.parse(await page.until(
+        () => document.documentElement.dataset.pasted, null, 25000,
+      'the program\'s results after the paste').catch(async (e) => {
+        const seen = await page.session.execute(`return [
+          document.getElementById('terminal').dataset.state,
+          document.getElementById('terminal').dataset.waits];`);
+        throw new Error(`${e.message}: ${JSON.stringify(seen)}`);
+      }));
+      figures.push(`${(done / 1000).toFixed(2)} s (longest gap ` +
+        `${Math.round(gap)} ms)`);
+    }
+  });
+  console.log(`${name}: a paste of 2^20 characters, to the results: ` +
+    figures.join(', '));
+  for (const failure of report.failures) {
+    console.error(failure);
+  }
+  return report.failures.length === 0;
+}
+
 async function main() {
   const root = fs.realpathSync(site);
-  const names = chosen.length > 0 ? chosen : Object.keys(engines);
+  const measuring = chosen[0] === '--measure-paste';
+  const names = chosen.length > Number(measuring) ?
+    chosen.slice(Number(measuring)) : Object.keys(engines);
   for (const name of names) {
     if (!engines[name]) {
       console.error(`no engine ${name}: ${Object.keys(engines).join(', ')}`);
       process.exit(2);
     }
+  }
+  if (measuring) {
+    // One engine after the other, each alone on the machine.
+    let measured = true;
+    for (const name of names) {
+      measured = await measurePaste(name, root, 2) && measured;
+    }
+    process.exitCode = measured ? 0 : 1;
+    return;
   }
   const expectations = [];
   for (const session of sessions) {
