@@ -18,7 +18,10 @@
 // without the network; apart: the page in a browser without WebAssembly,
 // and (in Chromium) on a phone's screen, with text inserted as a phone's
 // keyboard inserts it, an input method's composition and a turn of the
-// phone.
+// phone. After the sessions, in the same browser: the page under hosts'
+// Content-Security-Policies that forbid what it needs, each of which it
+// must name, and (in Chromium) the README's session at a zoom of 200%,
+// with the contrast of the page's texts.
 //   node browser-test.js SITE NATIVE SCREENSHOT [--measure-paste] [ENGINE...]
 // SITE is the unpacked download's folder, NATIVE the native gcdlcm,
 // SCREENSHOT the PNG written of the README's session in Chromium; ENGINE
