@@ -30,7 +30,7 @@
 // characters takes in each engine, two runs each.
 'use strict';
 // The functions that the test hands to the page (Page.until) run there.
-/* global document */
+/* global document, getComputedStyle */
 
 const childProcess = require('child_process');
 const fs = require('fs');
