@@ -18,14 +18,19 @@
 // without the network; apart: the page in a browser without WebAssembly,
 // and (in Chromium) on a phone's screen, with text inserted as a phone's
 // keyboard inserts it, an input method's composition and a turn of the
-// phone.
-//   node browser-test.js SITE NATIVE SCREENSHOT [ENGINE...]
+// phone. After the sessions, in the same browser: the page under hosts'
+// Content-Security-Policies that forbid what it needs, each of which it
+// must name, and (in Chromium) the README's session at a zoom of 200%,
+// with the contrast of the page's texts.
+//   node browser-test.js SITE NATIVE SCREENSHOT [--measure-paste] [ENGINE...]
 // SITE is the unpacked download's folder, NATIVE the native gcdlcm,
 // SCREENSHOT the PNG written of the README's session in Chromium; ENGINE
-// is chromium, firefox or webkit (all three if none is named).
+// is chromium, firefox or webkit (all three if none is named). With
+// --measure-paste it tests nothing and prints how long a paste of 2^20
+// characters takes in each engine, two runs each.
 'use strict';
 // The functions that the test hands to the page (Page.until) run there.
-/* global document */
+/* global document, getComputedStyle */
 
 const childProcess = require('child_process');
 const fs = require('fs');
@@ -63,6 +68,7 @@ const engines = {
         node.role.value === 'StaticText' && node.name)
         .map((node) => node.name.value);
     },
+    zoomed: true,
     // Its window's size, for a screenshot that is the same in every run,
     // the whole page in it.
     async prepare(session) {
@@ -233,11 +239,32 @@ async function runNative(entries) {
   return { outputs, status };
 }
 
+// Hosts whose Content-Security-Policy forbids what the page needs, each
+// with the words its status line must have and the page's state (a page
+// none of whose scripts runs stays 'starting'), and each served by the
+// proxy at a path of its own, /NAME/.
+const policies = {
+  'no-wasm': {
+    header: "script-src 'unsafe-inline'; style-src 'unsafe-inline'",
+    says: "its script-src needs 'wasm-unsafe-eval'", state: 'cannot-run',
+  },
+  'no-inline-style': {
+    header: "script-src 'unsafe-inline' 'wasm-unsafe-eval'; style-src 'self'",
+    says: "its style-src needs 'unsafe-inline'", state: 'cannot-run',
+  },
+  'no-inline-script': {
+    header: "script-src 'self'; style-src 'unsafe-inline'",
+    says: "the page needs script-src 'unsafe-inline' 'wasm-unsafe-eval'",
+    state: 'starting',
+  },
+};
+
 // The proxy that the browsers are pointed at: it serves the folder `root`
 // for http://gcdlcm.test/sub/ (a file's bytes and its type, no other
-// header) and answers 404 to any other address. `offline` makes it drop
-// every connection, as a network that is gone; `requests` lists what was
-// asked.
+// header), and for http://gcdlcm.test/NAME/ with the Content-Security-Policy
+// of `policies[NAME]`, and answers 404 to any other address. `offline`
+// makes it drop every connection, as a network that is gone; `requests`
+// lists what was asked.
 async function proxyFor(root) {
   const types = { '.html': 'text/html', '.txt': 'text/plain' };
   const proxy = { offline: false, requests: [] };
@@ -255,10 +282,12 @@ async function proxyFor(root) {
       return;
     }
     const name = decodeURIComponent(url.pathname);
-    const file = path.join(root, path.normalize(name.slice('/sub'.length)) +
+    const top = name.split('/')[1];
+    const policy = Object.hasOwn(policies, top) ? policies[top] : null;
+    const file = path.join(root, path.normalize(name.slice(top.length + 1)) +
       (name.endsWith('/') ? 'index.html' : ''));
-    if (url.host !== host || !name.startsWith('/sub/') ||
-        !file.startsWith(root + path.sep)) {
+    if (url.host !== host || (top !== 'sub' && !policy) ||
+        !name.startsWith(`/${top}/`) || !file.startsWith(root + path.sep)) {
       response.writeHead(404).end();
       return;
     }
@@ -269,6 +298,7 @@ async function proxyFor(root) {
       }
       response.writeHead(200, {
         'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        ...(policy ? { 'Content-Security-Policy': policy.header } : {}),
       }).end(bytes);
     });
   });
@@ -572,6 +602,100 @@ async function withoutWasm(page, url) {
   return said;
 }
 
+// The page under each host's policy: its status line, once shown, names
+// what the policy must allow, and no wrong directive (the browsers' own
+// errors name 'unsafe-eval'). Returns the names of the policies whose
+// page said otherwise.
+async function underPolicies(page) {
+  const wrong = [];
+  for (const [name, policy] of Object.entries(policies)) {
+    page.context = `under the Content-Security-Policy "${policy.header}"`;
+    const failed = page.failures;
+    await page.session.navigate(`http://${host}/${name}/`);
+    // The status line's text without scripts is shown after 2 s.
+    const said = await page.until((expected) => {
+      const status = document.getElementById('status');
+      const state = document.getElementById('terminal').dataset.state;
+      return (state !== 'starting' || expected === 'starting') &&
+        getComputedStyle(status).visibility === 'visible' &&
+        status.textContent.replace(/\s+/g, ' ');
+    }, policy.state, 5000, 'no status line shown').catch((e) => {
+      page.fail(e.message);
+      return null;
+    });
+    if (said !== null) {
+      page.expect('the state', await page.session.execute(stateScript).then(
+        (marks) => marks.state), policy.state);
+      if (!said.includes(policy.says) || /(^|[^-])'unsafe-eval'/.test(said)) {
+        page.fail(`the status line says "${said}", not "${policy.says}"`);
+      }
+    }
+    if (page.failures !== failed) {
+      wrong.push(name);
+    }
+  }
+  return wrong;
+}
+
+// The WCAG contrast ratio of each text of the page (its heading, its
+// paragraphs, the status line, the buttons) against the background it is
+// drawn on, the nearest one that is not transparent; each as [what,
+// ratio].
+const contrastScript = `const rgb = (colour) => colour.match(/[\\d.]+/g)
+    .map(Number);
+  const luminance = (colour) => {
+    const [r, g, b] = rgb(colour).slice(0, 3).map((c) => {
+      const v = c / 255;
+      return v <= 0.04045 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const background = (e) => {
+    for (; e; e = e.parentElement) {
+      const colour = getComputedStyle(e).backgroundColor;
+      const alpha = rgb(colour)[3];
+      if (alpha === undefined || alpha > 0) return colour;
+    }
+    return 'rgb(255, 255, 255)';
+  };
+  return [...document.querySelectorAll('h1, main p, button:not([hidden])')]
+    .filter((e) => e.textContent.trim() !== '' && e.offsetParent !== null)
+    .map((e) => {
+      const [a, b] = [luminance(getComputedStyle(e).color),
+        luminance(background(e))].sort((x, y) => y - x);
+      return [e.id || e.tagName.toLowerCase() + ' ' +
+        e.textContent.trim().slice(0, 20), (a + 0.05) / (b + 0.05)];
+    });`;
+
+// The README's session at a zoom of 200% in a desktop's window of 1280 by
+// 800: the page is 640 by 400 CSS pixels, each two device pixels. The
+// terminal fits its width, the session runs as the native program's, and
+// each text keeps a contrast of 4.5:1 at least with its background.
+async function zoomedSession(page, url, expected) {
+  const width = 640;
+  await cdp(page, 'Emulation.setDeviceMetricsOverride',
+    { width, height: 400, deviceScaleFactor: 2, mobile: false });
+  await page.session.navigate(url);
+  await page.nextState(0);
+  await page.until(fitsScript, width, 5000,
+    `a terminal that fits a page ${width} wide`).catch(async (e) => {
+    const seen = await page.session.execute(`const s = document
+        .querySelector('#terminal .xterm-screen').getBoundingClientRect();
+      return { innerWidth, left: s.left, right: s.right,
+        scrollWidth: document.documentElement.scrollWidth };`);
+    page.fail(`${e.message}: ${JSON.stringify(seen)}`);
+  });
+  if (!await page.run(sessions[0], expected)) {
+    return;
+  }
+  for (const [what, ratio] of await page.session.execute(contrastScript)) {
+    if (!(ratio >= 4.5)) {
+      page.fail(`the text of ${what} has a contrast of ${ratio.toFixed(2)}` +
+        ':1 with its background, not 4.5:1');
+    }
+  }
+}
+
 // Chromium's DevTools command `cmd`.
 function cdp(page, cmd, params = {}) {
   return page.session.send('cdp', { cmd, params });
@@ -738,6 +862,28 @@ async function inEngine(name, root, expectations) {
   };
   const everything = async (page, proxy) => {
     await sessionsOf(page, proxy);
+    const policyTitle = `${name}, under a host's Content-Security-Policy`;
+    const policyPage = new Page(engine, page.session, (text) => {
+      report.failures.push(`${policyTitle}: ${policyPage.context}: ${text}`);
+    });
+    const wrong = await underPolicies(policyPage).catch((e) => {
+      policyPage.fail(e.message.split('\n')[0]);
+      return ['the browser'];
+    });
+    report.results.push([`${policyTitle}, each says what it needs`,
+      wrong.length === 0]);
+    if (engine.zoomed) {
+      const zoomTitle = `${name}, at a zoom of 200%`;
+      const zoomPage = new Page(engine, page.session, (text) => {
+        report.failures.push(`${zoomTitle}: ${zoomPage.context}: ${text}`);
+      });
+      zoomPage.context = 'the README\'s session';
+      await zoomedSession(zoomPage, httpUrl, expectations[0]).catch((e) => {
+        zoomPage.fail(e.message.split('\n')[0]);
+      });
+      report.results.push([`${zoomTitle}: it fits, runs the README's ` +
+        'session, and its texts keep their contrast', zoomPage.failures === 0]);
+    }
     if (engine.turnOffWasm) {
       await engine.turnOffWasm(page.session);
       const checked = new Page(engine, page.session, (text) => {
@@ -774,14 +920,83 @@ async function inEngine(name, root, expectations) {
   return report;
 }
 
+// Measures, without judging (no test asserts a time), a paste of 2^20
+// characters in each engine: 12, blanks, 18, then Enter; the time from the
+// paste event to the program's results and its next wait, and the longest
+// gap between two timers of 0 ms meanwhile, in which the page was frozen.
+async function measurePaste(name, root, runs) {
+  const engine = engines[name];
+  const report = { name, failures: [] };
+  const figures = [];
+  const text = '12' + ' '.repeat(2 ** 20 - 4) + '18';
+  await inBrowser(report, engine, name, root, engine.start, async (page) => {
+    for (let run = 0; run < runs; run++) {
+      await page.session.navigate(httpUrl);
+      const { waits } = await page.nextState(0);
+      await page.putOnClipboard(text);
+      await page.session.execute(`const clock = { gap: 0 };
+        const before = arguments[0];
+        document.addEventListener('paste', () => {
+          clock.pasted = performance.now();
+          let last = clock.pasted;
+          const tick = () => {
+            const now = performance.now();
+            clock.gap = Math.max(clock.gap, now - last);
+            last = now;
+            const e = document.getElementById('terminal');
+            if (e.dataset.state === 'waiting' &&
+                Number(e.dataset.waits) !== before) {
+              // On the page's element: Firefox runs each script of the
+              // test in a global of its own.
+              document.documentElement.dataset.pasted =
+                JSON.stringify([now - clock.pasted, clock.gap]);
+            } else {
+              setTimeout(tick, 0);
+            }
+          };
+          setTimeout(tick, 0);
+        }, { capture: true, once: true });`, waits);
+      const keys = engine.keys || {};
+      await page.session.press(keys['Control+v'] || 'Control+v', 'Enter');
+      const [done, gap] = JSON.parse(await page.until(
+        () => document.documentElement.dataset.pasted, null, 25000,
+      'the program\'s results after the paste').catch(async (e) => {
+        const seen = await page.session.execute(`return [
+          document.getElementById('terminal').dataset.state,
+          document.getElementById('terminal').dataset.waits];`);
+        throw new Error(`${e.message}: ${JSON.stringify(seen)}`);
+      }));
+      figures.push(`${(done / 1000).toFixed(2)} s (longest gap ` +
+        `${Math.round(gap)} ms)`);
+    }
+  });
+  console.log(`${name}: a paste of 2^20 characters, to the results: ` +
+    figures.join(', '));
+  for (const failure of report.failures) {
+    console.error(failure);
+  }
+  return report.failures.length === 0;
+}
+
 async function main() {
   const root = fs.realpathSync(site);
-  const names = chosen.length > 0 ? chosen : Object.keys(engines);
+  const measuring = chosen[0] === '--measure-paste';
+  const names = chosen.length > Number(measuring) ?
+    chosen.slice(Number(measuring)) : Object.keys(engines);
   for (const name of names) {
     if (!engines[name]) {
       console.error(`no engine ${name}: ${Object.keys(engines).join(', ')}`);
       process.exit(2);
     }
+  }
+  if (measuring) {
+    // One engine after the other, each alone on the machine.
+    let measured = true;
+    for (const name of names) {
+      measured = await measurePaste(name, root, 2) && measured;
+    }
+    process.exitCode = measured ? 0 : 1;
+    return;
   }
   const expectations = [];
   for (const session of sessions) {

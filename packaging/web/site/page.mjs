@@ -54,6 +54,16 @@ function unfit() {
   return null;
 }
 
+// Whether the error `e` of WebAssembly's compile or instantiate (WebKit
+// refuses the latter) is the host's policy, and what the page then says.
+function forbidden(e) {
+  return blocked.some((what) => /wasm/.test(what)) ||
+    /Content.Security|CSP|unsafe-eval/i.test(String(e));
+}
+const forbiddenWasm = 'the host\'s Content-Security-Policy forbids ' +
+  'WebAssembly, in which the program is written: its script-src needs ' +
+  '\'wasm-unsafe-eval\'.';
+
 // The program, from the page itself: the module's bytes in base64.
 async function compile() {
   const text = document.getElementById('program').textContent.trim();
@@ -61,11 +71,8 @@ async function compile() {
   try {
     return await WebAssembly.compile(bytes);
   } catch (e) {
-    if (blocked.some((what) => /wasm/.test(what)) ||
-        /Content.Security|CSP|unsafe-eval/i.test(String(e))) {
-      throw new Error('the host\'s Content-Security-Policy forbids ' +
-        'WebAssembly, in which the program is written: its script-src ' +
-        'needs \'wasm-unsafe-eval\'.');
+    if (forbidden(e)) {
+      throw new Error(forbiddenWasm);
     }
     throw new Error(`the program could not be loaded: ${e.message}`);
   }
@@ -321,6 +328,11 @@ async function start(module) {
   try {
     status = await run(module, terminal);
   } catch (e) {
+    running = false;
+    if (forbidden(e)) {
+      cannotRun(forbiddenWasm);
+      return;
+    }
     ended(-1, `gcdlcm could not run: ${e.message}`);
     return;
   }
