@@ -9,11 +9,11 @@
 # listing asks of it. scripts/architectures is the front for the shell:
 #   scripts/architectures                  the README's table
 #   scripts/architectures --version        the project's version
-#   scripts/architectures [--packages] [FACT=VALUE...] FACT...
+#   scripts/architectures [--artifacts] [FACT=VALUE...] FACT...
 # Included from CMake, this file defines gcdlcm_derived_facts() and
 # gcdlcm_each_record(), and lists nothing.
 #
-# A record is an architecture, or with --packages one package of one kind
+# A record is an architecture, or with --artifacts one artifact of one kind
 # that an architecture gets. Its facts are the variables its toolchain file
 # sets (CMAKE_SYSTEM_NAME, GCDLCM_QEMU_CPUS, ...), what its kind's
 # kind.cmake sets, and these:
@@ -21,8 +21,8 @@
 #   GCDLCM_TOOLCHAIN   the toolchain file, from the top of the source tree
 #   GCDLCM_VERSION     the project's version
 #   GCDLCM_SUITE       ON where the cross step runs the suite (the default)
-# and in a package's record:
-#   GCDLCM_PACKAGE     the kind: the name of its folder in packaging/
+# and in an artifact's record:
+#   GCDLCM_KIND        the kind: the name of its folder in packaging/
 #   GCDLCM_FILE        the package's file name (gcdlcm_KIND_file_name)
 #   GCDLCM_STATIC      whether its program is linked statically
 #   GCDLCM_CHANGELOG_LABEL  the label of CHANGELOG.md's items about its kind
@@ -30,13 +30,13 @@
 #   GCDLCM_TEXTS_NAME  what its texts must name
 #   GCDLCM_TEXTS_SHUN  what its texts must not name
 #   GCDLCM_TEXTS_SHOW  the facts its texts show, each as its source writes it
-#   GCDLCM_KIND_PACKAGES   the Debian packages its build and check need
+#   GCDLCM_KIND_DEBIAN_PACKAGES   the Debian packages its build and check need
 #   GCDLCM_DPKG_ARCHITECTURES  the architectures dpkg must know for it
 # A fact is a list, printed as its items, but for the facts written for
 # people (gcdlcm_text_facts), which are each one text, whatever characters
 # they hold: a ';' in one is no list separator.
 # A toolchain file that lacks a fact (its system's, its package kinds
-# GCDLCM_PACKAGES, or one that a kind it names declares in
+# GCDLCM_KINDS, or one that a kind it names declares in
 # gcdlcm_KIND_facts), names a kind that has no folder, or would make a file
 # that another one makes too stops the listing with a line naming it.
 
@@ -66,11 +66,11 @@ function(gcdlcm_refuse toolchain)
 endfunction()
 
 # Calls the command `callback` for each record, in the order of the
-# toolchain files' names and of each one's GCDLCM_PACKAGES, with the
-# record's facts as variables in the callback's scope. `packages` chooses
-# the records of the packages rather than the architectures'. `version`
+# toolchain files' names and of each one's GCDLCM_KINDS, with the
+# record's facts as variables in the callback's scope. `artifacts` chooses
+# the records of the artifacts rather than the architectures'. `version`
 # goes into the file names.
-function(gcdlcm_each_record callback packages version)
+function(gcdlcm_each_record callback artifacts version)
   file(GLOB toolchains LIST_DIRECTORIES false
        ${gcdlcm_source_root}/cmake/toolchains/*.cmake)
   if(NOT toolchains)
@@ -82,13 +82,13 @@ function(gcdlcm_each_record callback packages version)
   math(EXPR pass "${pass} + 1")
   set_property(GLOBAL PROPERTY gcdlcm_pass ${pass})
   foreach(toolchain IN LISTS toolchains)
-    gcdlcm_describe(${toolchain} ${callback} ${packages} ${version})
+    gcdlcm_describe(${toolchain} ${callback} ${artifacts} ${version})
   endforeach()
 endfunction()
 
 # The records of one toolchain file. Its variables stay in this function's
 # scope, and each kind's in the scope of the function below.
-function(gcdlcm_describe toolchain callback packages version)
+function(gcdlcm_describe toolchain callback artifacts version)
   get_filename_component(GCDLCM_ARCH ${toolchain} NAME_WE)
   file(RELATIVE_PATH GCDLCM_TOOLCHAIN ${gcdlcm_source_root} ${toolchain})
   if(NOT GCDLCM_ARCH MATCHES "^(linux|windows|wasi)-[a-z0-9_]+$")
@@ -97,8 +97,8 @@ function(gcdlcm_describe toolchain callback packages version)
   endif()
   set(GCDLCM_SUITE ON)
   include(${toolchain})
-  set(required GCDLCM_CROSS_PACKAGES GCDLCM_TARGET_ROOT GCDLCM_OLDEST_PROCESSOR
-               GCDLCM_PACKAGES)
+  set(required GCDLCM_CROSS_DEBIAN_PACKAGES GCDLCM_TARGET_ROOT
+               GCDLCM_OLDEST_PROCESSOR GCDLCM_KINDS)
   if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     list(APPEND required GCDLCM_DEBIAN_ARCH GCDLCM_QEMU GCDLCM_QEMU_CPUS)
   elseif(CMAKE_SYSTEM_NAME STREQUAL "Windows")
@@ -120,23 +120,23 @@ function(gcdlcm_describe toolchain callback packages version)
     set(GCDLCM_SUITE OFF)
   endif()
   gcdlcm_derived_facts()
-  if(NOT packages)
+  if(NOT artifacts)
     cmake_language(CALL ${callback})
   endif()
-  foreach(kind IN LISTS GCDLCM_PACKAGES)
-    gcdlcm_describe_package(${toolchain} ${kind} ${callback} ${packages}
+  foreach(kind IN LISTS GCDLCM_KINDS)
+    gcdlcm_describe_artifact(${toolchain} ${kind} ${callback} ${artifacts}
                             ${version})
   endforeach()
 endfunction()
 
-# The record of the package of kind `kind` of the toolchain file in scope.
-function(gcdlcm_describe_package toolchain kind callback packages version)
+# The record of the artifact of kind `kind` of the toolchain file in scope.
+function(gcdlcm_describe_artifact toolchain kind callback artifacts version)
   set(facts ${gcdlcm_source_root}/packaging/${kind}/kind.cmake)
   if(NOT EXISTS ${facts})
     gcdlcm_refuse(${toolchain} "names the package kind ${kind}, which has "
                   "no packaging/${kind}/kind.cmake")
   endif()
-  set(GCDLCM_PACKAGE ${kind})
+  set(GCDLCM_KIND ${kind})
   # What a kind leaves unset is empty.
   foreach(fact facts static changelog_label texts texts_name texts_shun
           texts_show debian_packages dpkg_architectures)
@@ -168,9 +168,9 @@ function(gcdlcm_describe_package toolchain kind callback packages version)
   set(GCDLCM_TEXTS_NAME "${gcdlcm_${kind}_texts_name}")
   set(GCDLCM_TEXTS_SHUN "${gcdlcm_${kind}_texts_shun}")
   set(GCDLCM_TEXTS_SHOW "${gcdlcm_${kind}_texts_show}")
-  set(GCDLCM_KIND_PACKAGES "${gcdlcm_${kind}_debian_packages}")
+  set(GCDLCM_KIND_DEBIAN_PACKAGES "${gcdlcm_${kind}_debian_packages}")
   set(GCDLCM_DPKG_ARCHITECTURES "${gcdlcm_${kind}_dpkg_architectures}")
-  if(packages)
+  if(artifacts)
     cmake_language(CALL ${callback})
   endif()
 endfunction()
@@ -257,12 +257,12 @@ endif()
 
 # A query: the records that match every FACT=VALUE (VALUE is one item of
 # the fact), and for each a line that sets each FACT named as a bash array.
-set(packages OFF)
+set(artifacts OFF)
 set(conditions)
 set(wanted)
 foreach(argument IN LISTS arguments)
-  if(argument STREQUAL "--packages")
-    set(packages ON)
+  if(argument STREQUAL "--artifacts")
+    set(artifacts ON)
   elseif(argument MATCHES "^([A-Za-z_][A-Za-z0-9_]*)=(.*)$")
     list(APPEND conditions "${argument}")
   elseif(argument MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
@@ -309,7 +309,7 @@ function(gcdlcm_query_record)
   endforeach()
   gcdlcm_print("${line}")
 endfunction()
-gcdlcm_each_record(gcdlcm_query_record ${packages} ${GCDLCM_VERSION})
+gcdlcm_each_record(gcdlcm_query_record ${artifacts} ${GCDLCM_VERSION})
 get_property(seen GLOBAL PROPERTY gcdlcm_facts_seen)
 foreach(fact IN LISTS wanted)
   if(NOT fact IN_LIST seen)

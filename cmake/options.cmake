@@ -9,7 +9,7 @@
 option(GCDLCM_BUILD_TESTS "Build the tests (needs GoogleTest)"
        ${PROJECT_IS_TOP_LEVEL})
 option(GCDLCM_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
-set(GCDLCM_PACKAGE "" CACHE STRING
+set(GCDLCM_KIND "" CACHE STRING
     "The package that the package target makes: one of the kinds in \
 packaging/ (none by default)")
 file(GLOB package_kind_facts ${PROJECT_SOURCE_DIR}/packaging/*/kind.cmake)
@@ -19,20 +19,20 @@ foreach(facts IN LISTS package_kind_facts)
   get_filename_component(kind ${folder} NAME)
   list(APPEND package_kinds ${kind})
 endforeach()
-set_property(CACHE GCDLCM_PACKAGE PROPERTY STRINGS "" ${package_kinds})
+set_property(CACHE GCDLCM_KIND PROPERTY STRINGS "" ${package_kinds})
 # The package preset, whose build is for its package target, sets
-# GCDLCM_PACKAGE_TARGET: there a kind must be named.
-option(GCDLCM_PACKAGE_TARGET "Stop unless GCDLCM_PACKAGE names a kind" OFF)
-if(GCDLCM_PACKAGE_TARGET AND NOT GCDLCM_PACKAGE)
+# GCDLCM_KIND_REQUIRED: there a kind must be named.
+option(GCDLCM_KIND_REQUIRED "Stop unless GCDLCM_KIND names a kind" OFF)
+if(GCDLCM_KIND_REQUIRED AND NOT GCDLCM_KIND)
   list(JOIN package_kinds " " kinds)
   # message(NOTICE) writes one line as it is; FATAL_ERROR would wrap it.
-  message(NOTICE "GCDLCM_PACKAGE is not set: set it to one of ${kinds}")
+  message(NOTICE "GCDLCM_KIND is not set: set it to one of ${kinds}")
   message(FATAL_ERROR "no package kind")
 endif()
-if(GCDLCM_PACKAGE AND NOT GCDLCM_PACKAGE IN_LIST package_kinds)
+if(GCDLCM_KIND AND NOT GCDLCM_KIND IN_LIST package_kinds)
   list(JOIN package_kinds ", " kinds)
-  message(FATAL_ERROR "GCDLCM_PACKAGE is one of ${kinds}, or empty, "
-                      "not ${GCDLCM_PACKAGE}")
+  message(FATAL_ERROR "GCDLCM_KIND is one of ${kinds}, or empty, "
+                      "not ${GCDLCM_KIND}")
 endif()
 # A package that stands alone, and every Windows program, which must run on
 # a bare system, carry their C and C++ runtimes; a package that a package
@@ -40,9 +40,9 @@ endif()
 # it is (gcdlcm_KIND_static); read here, they serve its module too
 # (cmake/packaging.cmake).
 set(static_by_default OFF)
-if(GCDLCM_PACKAGE)
-  include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_PACKAGE}/kind.cmake)
-  set(static_by_default ${gcdlcm_${GCDLCM_PACKAGE}_static})
+if(GCDLCM_KIND)
+  include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_KIND}/kind.cmake)
+  set(static_by_default ${gcdlcm_${GCDLCM_KIND}_static})
 endif()
 if(WIN32)
   set(static_by_default ON)

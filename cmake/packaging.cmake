@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # What an install writes, and the package that the package target makes of
-# it: one of the kinds in packaging/, as GCDLCM_PACKAGE names it.
+# it: one of the kinds in packaging/, as GCDLCM_KIND names it.
 
 include(${CMAKE_CURRENT_LIST_DIR}/wrap.cmake)
 include(${CMAKE_CURRENT_LIST_DIR}/architectures.cmake)
@@ -71,7 +71,7 @@ else()
           DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT prefix)
 endif()
 
-if(NOT GCDLCM_PACKAGE)
+if(NOT GCDLCM_KIND)
   return()
 endif()
 
@@ -178,7 +178,7 @@ endmacro()
 # (kind.cmake), which cmake/options.cmake reads. A kind whose package is a
 # file of the build, not an archive, writes it to CPACK_PACKAGE_DIRECTORY
 # with a package target of its own, and cpack is left out.
-include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_PACKAGE}/module.cmake)
+include(${PROJECT_SOURCE_DIR}/packaging/${GCDLCM_KIND}/module.cmake)
 if(NOT TARGET package)
   include(CPack)
 endif()

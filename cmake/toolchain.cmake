@@ -31,7 +31,7 @@ include(${gcdlcm_toolchains}/${GCDLCM_ARCH}.cmake)
 # the packages the toolchain file names.
 find_program(gcdlcm_compiler ${CMAKE_CXX_COMPILER} NO_CACHE)
 if(NOT gcdlcm_compiler)
-  list(JOIN GCDLCM_CROSS_PACKAGES " " packages)
+  list(JOIN GCDLCM_CROSS_DEBIAN_PACKAGES " " packages)
   message(NOTICE "cmake/toolchains/${GCDLCM_ARCH}.cmake: the compiler "
                  "${CMAKE_CXX_COMPILER} is not installed: run "
                  "scripts/install-deps, which installs ${packages}")

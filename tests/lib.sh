@@ -153,7 +153,7 @@ artifact_check() {
 
 facts() {
   local record
-  record=$("$source/scripts/architectures" --packages "GCDLCM_FILE=$file" "$@")
+  record=$("$source/scripts/architectures" --artifacts "GCDLCM_FILE=$file" "$@")
   [ -n "$record" ] || fail "no architecture makes $file"
   eval "$record"
 }

@@ -7,12 +7,12 @@
 set(CMAKE_SYSTEM_PROCESSOR arm)
 set(GCDLCM_CROSS_TRIPLET arm-linux-gnueabi)
 set(GCDLCM_DEBIAN_ARCH armel)
-set(GCDLCM_CROSS_PACKAGES g++-arm-linux-gnueabi)
+set(GCDLCM_CROSS_DEBIAN_PACKAGES g++-arm-linux-gnueabi)
 set(GCDLCM_QEMU qemu-arm-static)
 set(GCDLCM_QEMU_CPUS arm926 arm1176)
 set(GCDLCM_OLDEST_PROCESSOR
     "ARMv5TE (ARM926EJ-S), and so the Raspberry Pi 1 and Zero (ARM1176), \
 older NAS boxes and every armhf system")
 set(GCDLCM_DOWNLOAD_NAME arm)
-set(GCDLCM_PACKAGES deb tarball)
+set(GCDLCM_KINDS deb tarball)
 include(${CMAKE_CURRENT_LIST_DIR}/common/linux.cmake)

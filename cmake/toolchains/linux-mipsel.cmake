@@ -5,10 +5,10 @@
 set(CMAKE_SYSTEM_PROCESSOR mips)
 set(GCDLCM_CROSS_TRIPLET mipsel-linux-gnu)
 set(GCDLCM_DEBIAN_ARCH mipsel)
-set(GCDLCM_CROSS_PACKAGES g++-mipsel-linux-gnu)
+set(GCDLCM_CROSS_DEBIAN_PACKAGES g++-mipsel-linux-gnu)
 set(GCDLCM_QEMU qemu-mipsel-static)
 set(GCDLCM_QEMU_CPUS 24Kf)
 set(GCDLCM_OLDEST_PROCESSOR
     "MIPS32 release 2 with a floating-point unit (MIPS 24Kf)")
-set(GCDLCM_PACKAGES deb tarball)
+set(GCDLCM_KINDS deb tarball)
 include(${CMAKE_CURRENT_LIST_DIR}/common/linux.cmake)

@@ -5,10 +5,11 @@
 # compilers for x86-64 and run under Wine.
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(GCDLCM_MINGW_PREFIX x86_64-w64-mingw32)
-set(GCDLCM_PACKAGES msi zip)
+set(GCDLCM_KINDS msi zip)
 set(GCDLCM_DOWNLOAD_NAME win64)
 set(GCDLCM_MSI_ARCH x64)
-set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64)
+set(GCDLCM_CROSS_DEBIAN_PACKAGES g++-mingw-w64-x86-64-posix
+    binutils-mingw-w64-x86-64)
 # Wine's 64-bit loader (wine64): started through the 32-bit one, a 64-bit
 # program runs as a child of it, a second process on its console.
 set(GCDLCM_WINE /usr/lib/wine/wine64)

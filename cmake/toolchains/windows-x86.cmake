@@ -5,10 +5,11 @@
 # compilers for i686 and run under Wine.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(GCDLCM_MINGW_PREFIX i686-w64-mingw32)
-set(GCDLCM_PACKAGES msi zip)
+set(GCDLCM_KINDS msi zip)
 set(GCDLCM_DOWNLOAD_NAME win32)
 set(GCDLCM_MSI_ARCH x86)
-set(GCDLCM_CROSS_PACKAGES g++-mingw-w64-i686-posix binutils-mingw-w64-i686)
+set(GCDLCM_CROSS_DEBIAN_PACKAGES g++-mingw-w64-i686-posix
+    binutils-mingw-w64-i686)
 # Wine's loader of the program's own bitness (wine32, an i386 package).
 set(GCDLCM_WINE /usr/lib/wine/wine)
 set(GCDLCM_PE_FORMAT pei-i386)

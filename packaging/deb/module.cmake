@@ -8,7 +8,7 @@
 
 if(GCDLCM_STATIC)
   message(FATAL_ERROR "a Debian package holds the program linked with the "
-                      "system's libraries: GCDLCM_PACKAGE=deb needs "
+                      "system's libraries: GCDLCM_KIND=deb needs "
                       "GCDLCM_STATIC=OFF")
 endif()
 

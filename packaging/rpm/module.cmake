@@ -9,7 +9,7 @@
 
 if(GCDLCM_STATIC)
   message(FATAL_ERROR "an RPM holds the program linked with the system's "
-                      "libraries: GCDLCM_PACKAGE=rpm needs GCDLCM_STATIC=OFF")
+                      "libraries: GCDLCM_KIND=rpm needs GCDLCM_STATIC=OFF")
 endif()
 # A build for this machine, with no toolchain file, names the processor as
 # rpm does on the processors the project makes RPMs for.

@@ -27,9 +27,9 @@ set_property(GLOBAL PROPERTY made_kinds)
 # Notes the kind of the record in scope, once.
 function(note_kind)
   get_property(kinds GLOBAL PROPERTY made_kinds)
-  if(NOT GCDLCM_PACKAGE IN_LIST kinds)
-    set_property(GLOBAL APPEND PROPERTY made_kinds ${GCDLCM_PACKAGE})
-    set_property(GLOBAL PROPERTY label_of_${GCDLCM_PACKAGE}
+  if(NOT GCDLCM_KIND IN_LIST kinds)
+    set_property(GLOBAL APPEND PROPERTY made_kinds ${GCDLCM_KIND})
+    set_property(GLOBAL PROPERTY label_of_${GCDLCM_KIND}
                  "${GCDLCM_CHANGELOG_LABEL}")
   endif()
 endfunction()

@@ -8,13 +8,14 @@
 #   GCDLCM_CROSS_TRIPLET     the GNU triplet of Debian's cross compilers
 #   GCDLCM_DEBIAN_ARCH       the Debian architecture
 #   GCDLCM_RPM_ARCH          the RPM architecture, for one that gets an RPM
-#   GCDLCM_CROSS_PACKAGES    the Debian packages that hold the compiler
+#   GCDLCM_CROSS_DEBIAN_PACKAGES
+#                            the Debian packages that hold the compiler
 #   GCDLCM_QEMU              qemu's user-mode emulator for the processor
 #   GCDLCM_QEMU_CPUS         the oldest processors that a program of the
 #                            architecture is promised to run on, as qemu
 #                            names its models; every test runs under each
 #   GCDLCM_OLDEST_PROCESSOR  the same promise, in words
-#   GCDLCM_PACKAGES          the package kinds it gets (folders of packaging/)
+#   GCDLCM_KINDS             the package kinds it gets (folders of packaging/)
 #   GCDLCM_DOWNLOAD_NAME     optional: its name in a download's file name,
 #                            where that is not the Debian architecture
 #   GCDLCM_SUITE             optional: OFF where the native step runs the

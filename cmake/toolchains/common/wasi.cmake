@@ -7,12 +7,13 @@
 # architecture and states all of its facts, then includes this file:
 #   CMAKE_SYSTEM_PROCESSOR   the processor, as CMake names it
 #   GCDLCM_WASI_TARGET       clang's target triple
-#   GCDLCM_CROSS_PACKAGES    the Debian packages of the compiler, the linker,
+#   GCDLCM_CROSS_DEBIAN_PACKAGES
+#                            the Debian packages of the compiler, the linker,
 #                            the target's libraries and node, whose WASI
 #                            runs the modules
 #   GCDLCM_DOWNLOAD_NAME     its name in the download's file name
 #   GCDLCM_OLDEST_PROCESSOR  what it runs on, in words
-#   GCDLCM_PACKAGES          the package kinds it gets (packaging/)
+#   GCDLCM_KINDS             the package kinds it gets (packaging/)
 # This file sets GCDLCM_WASI_RUNNER, tests/wasi/run.mjs, which runs a
 # module under node's WASI: the build's emulator.
 #
